@@ -1,0 +1,74 @@
+#include "projectfile/filecommands.h"
+
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
+
+namespace hmi {
+
+const char* const FileDialogFilter = "HMI   files   (*.hmi)";
+const char* const FileDialogSuffix = "hmi";
+
+std::string CaptionForFile(const std::string& path) {
+    return "\xE6\x96\x87\xE6\x9C\xAC\xE7\xBC\x96\xE8\xBE\x91\xE8\xBD\xAF\xE4\xBB\xB6  \xE3\x80\x90" +
+           path + "\xE3\x80\x91";  // 文本编辑软件  【path】
+}
+
+bool SaveCommandArmsWriteStep(const Project& project) { return project.ScreenCount >= 1; }
+
+bool SaveAsCommand(const Project& project, EditorState& state, const AskFileName& askSave) {
+    if (project.ScreenCount == 0) return false;
+    const std::string chosen = askSave();
+    if (!chosen.empty()) state.FileName = chosen;
+    return !state.FileName.empty();
+}
+
+WriteStepResult RunWriteStep(const Project& project, EditorState& state,
+                             const AskFileName& askSave,
+                             const std::vector<std::string>& fontDirs) {
+    WriteStepResult result;
+    if (state.FileName.empty()) {
+        const std::string chosen = askSave();
+        if (!chosen.empty()) state.FileName = chosen;
+    }
+    if (!state.FileName.empty()) {
+        result.Caption = CaptionForFile(state.FileName);
+        result.Error = WriteProjectFile(project, state.FileName, fontDirs);
+        result.Written = !result.Error;
+    }
+    if (state.DownloadPending) {
+        if (result.Written)
+            result.ArmReadStep = true;
+        else
+            state.DownloadPending = false;
+    }
+    return result;
+}
+
+ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& state,
+                           const AskFileName& askOpen) {
+    ReadStepResult result;
+    const bool download = state.DownloadPending;
+    if (!download) {
+        state.FileName.clear();
+        state.FileName = askOpen();
+    }
+    if (!state.FileName.empty()) {
+        ReadOutcome outcome;
+        result.Error = ReadProjectFile(state.FileName, project, image, &outcome);
+        if (result.Error) {
+            if (!download) state.FileName.clear();
+        } else {
+            result.Read = true;
+            result.Caption = CaptionForFile(state.FileName);
+            result.SelectFirstScreen = outcome.SelectFirstScreen;
+            result.ImageLength = outcome.ImageLength;
+        }
+    }
+    if (download) {
+        result.StartLink = result.Read;
+        state.DownloadPending = false;
+    }
+    return result;
+}
+
+}  // namespace hmi

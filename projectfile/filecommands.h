@@ -1,0 +1,76 @@
+// Save, open and save-as, without the window.
+//
+// How the window uses this:
+//   - "保存" (N8):   if (SaveCommandArmsWriteStep(project)) Timer1->start(20);
+//   - "另存为" (N9): if (SaveAsCommand(project, state, askSave)) Timer1->start(20);
+//   - "打开" (N6):   Timer5->start(20);
+//   - Timer1Timer:  stop Timer1; r = RunWriteStep(project, state, askSave, fontDirs);
+//                   then apply r (see WriteStepResult).
+//   - Timer5Timer:  stop Timer5; r = RunReadStep(project, image, state, askOpen);
+//                   then apply r (see ReadStepResult).
+// askSave / askOpen show the save or open dialog (filter FileDialogFilter,
+// default suffix "hmi") and return the chosen path as UTF-8, or "" when the
+// user cancels. The steps read FileName and DownloadPending when they run.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/editorstate.h"
+#include "model/project.h"
+#include "projectfile/fileerror.h"
+#include "projectfile/imagebuffer.h"
+
+namespace hmi {
+
+// Returns the path the user chose, or an empty string when cancelled.
+using AskFileName = std::function<std::string()>;
+
+extern const char* const FileDialogFilter;  // "HMI   files   (*.hmi)"
+extern const char* const FileDialogSuffix;  // "hmi"
+
+// "文本编辑软件  【" + path + "】", UTF-8.
+std::string CaptionForFile(const std::string& path);
+
+// Save: the write step runs only when the project has a screen.
+bool SaveCommandArmsWriteStep(const Project& project);
+
+// Save as: with no screen nothing happens, not even the dialog. Otherwise
+// asks for a name (a confirmed name becomes FileName) and returns true when
+// FileName is then set, that is, the write step is to be armed. A cancelled
+// dialog keeps an earlier FileName, so the project is saved there.
+bool SaveAsCommand(const Project& project, EditorState& state, const AskFileName& askSave);
+
+struct WriteStepResult {
+    bool Written = false;                // the file was written completely
+    std::optional<std::string> Caption;  // new window title, when set
+    std::optional<FileError> Error;      // show in a message box
+    bool ArmReadStep = false;            // download goes on: start Timer5
+};
+
+// Asks for a name when FileName is empty; with a name sets the caption and
+// writes the file (fonts looked up in fontDirs). A failed write keeps the
+// earlier file, reports the error and ends a pending download.
+WriteStepResult RunWriteStep(const Project& project, EditorState& state,
+                             const AskFileName& askSave,
+                             const std::vector<std::string>& fontDirs);
+
+struct ReadStepResult {
+    bool Read = false;                   // the model and image were set from the file
+    std::optional<std::string> Caption;  // new window title, when set
+    std::optional<FileError> Error;      // show in a message box
+    bool SelectFirstScreen = false;      // select screen position 1 (list row 1)
+    int ImageLength = 0;                 // valid when Read
+    bool StartLink = false;              // download goes on: arm the port step (Timer4)
+};
+
+// Without a pending download: empties FileName and asks for a file to open.
+// With one: reads back FileName without asking. A file that cannot be read
+// changes neither the model, the image nor the title, and ends the download;
+// after a failed open FileName is empty as after a cancelled one.
+ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& state,
+                           const AskFileName& askOpen);
+
+}  // namespace hmi

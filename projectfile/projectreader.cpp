@@ -1,0 +1,204 @@
+#include "projectfile/projectreader.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "projectfile/fieldtags.h"
+
+namespace hmi {
+
+namespace {
+
+constexpr std::uint8_t Fill = 0xC0;
+
+class ImageScanner {
+public:
+    ImageScanner(const ImageBuffer& image, Project& project) : image_(image), project_(project) {}
+
+    void Run() {
+        ResetCounters();
+        constexpr std::size_t lastLine = ImageBufferSize - 1;
+        for (std::size_t i = 0; i <= lastLine; i += 16) {
+            const std::uint8_t tag = At(i);
+            const std::uint8_t b1 = At(i + 1);
+            // The first line of every block: position byte differs from the line before.
+            if (i >= 16 && tag < 0xA3 && b1 != At(i - 15)) ResetCounters();
+
+            if (std::int32_t Element::*field = OneByteFieldOf(tag)) {
+                if (IsPosition(b1)) OneByteSection(i, tag, field);
+            } else if (tag == 0x84) {
+                if (IsPosition(b1)) DeviceNumberRecord(i);
+            } else if (tag >= 0x85 && tag <= 0x87) {
+                if (b1 == 1) ScreenSection(i, tag);
+            } else if (tag == 0x92 || tag == 0x93) {
+                if (IsPosition(b1)) LimitRecord(i, tag == 0x92 ? &Element::Upper : &Element::Lower);
+            }
+            // A text record passes over its further lines; the tests of the
+            // later tags are then made on the line where it ended.
+            if (At(i) == 0xA1 && IsPosition(At(i + 1)) && !FourFill(i + 2)) i = StaticText(i);
+            if (At(i) == 0xA2 && IsPosition(At(i + 1)) && !FourFill(i + 2) &&
+                !(At(i + 4) == 0 && At(i + 5) == Fill && At(i + 6) == Fill && At(i + 7) == Fill))
+                i = DynamicText(i);
+            if (At(i) == 0xA3 && !FourFill(i + 2)) i = Description(i);
+            if (At(i) == 0xA4) Settings(i);
+        }
+    }
+
+private:
+    std::uint8_t At(std::size_t offset) const { return ImageByteAt(image_, offset); }
+    static bool IsPosition(int b) { return b >= 1 && b <= MaxScreens; }
+    static bool IsElementNumber(int b) { return b >= 1 && b <= MaxElements; }
+    bool FourFill(std::size_t offset) const {
+        return At(offset) == Fill && At(offset + 1) == Fill && At(offset + 2) == Fill &&
+               At(offset + 3) == Fill;
+    }
+
+    void ResetCounters() {
+        counters_.fill(1);
+        descriptionCounter_ = 1;
+    }
+
+    // Text of bytes [first, first + 12/14) of this line and the next, up to
+    // 24 bytes, ending at the first 0.
+    std::string TwoLineText(std::size_t i, std::size_t first, std::size_t firstLen,
+                            std::size_t secondLen) const {
+        std::string text;
+        for (std::size_t k = 0; k < firstLen + secondLen && text.size() < TextFieldBytes; ++k) {
+            const std::size_t offset = k < firstLen ? i + first + k : i + 16 + first + (k - firstLen);
+            const std::uint8_t b = At(offset);
+            if (b == 0) break;
+            text.push_back(static_cast<char>(b));
+        }
+        return text;
+    }
+
+    void OneByteSection(std::size_t i, std::uint8_t tag, std::int32_t Element::*field) {
+        Screen& screen = project_.screen(At(i + 1));
+        for (std::size_t k = 2; k < 16; ++k) {
+            const std::uint8_t v = At(i + k);
+            if (v == Fill) return;
+            const int slot = counters_[tag]++;
+            if (!IsElementNumber(slot)) continue;
+            Element& slotElement = screen.element(slot);
+            if (tag == 0x80) {
+                if (v <= MaxElements) slotElement.Present = v;
+                continue;
+            }
+            if (IsElementNumber(slotElement.Present)) screen.element(slotElement.Present).*field = v;
+        }
+    }
+
+    void DeviceNumberRecord(std::size_t i) {
+        const std::uint8_t e = At(i + 2);
+        for (std::size_t k = 3; k <= 15; k += 2) {
+            if (FourFill(i + k)) return;
+            if (IsElementNumber(e))
+                project_.screen(At(i + 1)).element(e).DeviceNumber = At(i + k) + 256 * At(i + k + 1);
+        }
+    }
+
+    void ScreenSection(std::size_t i, std::uint8_t tag) {
+        std::int32_t Screen::*field = tag == 0x85   ? &Screen::ScreenNumber
+                                      : tag == 0x86 ? &Screen::UpScreen
+                                                    : &Screen::DownScreen;
+        for (std::size_t k = 2; k < 16; ++k) {
+            const std::uint8_t v = At(i + k);
+            if (v == Fill) return;
+            const int position = counters_[tag]++;
+            if (IsPosition(position)) project_.screen(position).*field = v;
+        }
+    }
+
+    void LimitRecord(std::size_t i, std::int32_t Element::*field) {
+        const std::uint8_t e = At(i + 2);
+        for (std::size_t k = 3; k <= 11; k += 4) {
+            if (FourFill(i + k)) return;
+            const std::uint32_t v = At(i + k) | (At(i + k + 1) << 8) | (At(i + k + 2) << 16) |
+                                    (static_cast<std::uint32_t>(At(i + k + 3)) << 24);
+            if (IsElementNumber(e))
+                project_.screen(At(i + 1)).element(e).*field = static_cast<std::int32_t>(v);
+        }
+    }
+
+    std::size_t StaticText(std::size_t i) {
+        const std::uint8_t e = At(i + 2);
+        if (IsElementNumber(e)) project_.screen(At(i + 1)).element(e).Text = TwoLineText(i, 3, 12, 12);
+        return i + 16;
+    }
+
+    std::size_t DynamicText(std::size_t i) {
+        const std::uint8_t v = At(i + 2);
+        const std::uint8_t e = At(i + 3);
+        if (IsElementNumber(e))
+            project_.screen(At(i + 1)).element(e).ValueTexts[v] = TwoLineText(i, 4, 12, 12);
+        return i + 32;
+    }
+
+    std::size_t Description(std::size_t i) {
+        const int position = descriptionCounter_++;
+        if (IsPosition(position)) project_.screen(position).Description = TwoLineText(i, 2, 14, 10);
+        return i + 16;
+    }
+
+    void Settings(std::size_t i) {
+        const std::uint8_t rows = At(i + 1);
+        if (rows >= 1 && rows <= MaxScreens + 1) project_.ScreenCount = rows - 1;
+        const std::uint8_t link = At(i + 2), port = At(i + 3), saver = At(i + 4);
+        project_.LinkType = link <= 1 ? link : 0;
+        project_.ComPort = port <= 7 ? port : 0;
+        if (saver <= 10) project_.ScreenSaver = saver;
+        project_.Buzzer = At(i + 5) == 1;
+    }
+
+    const ImageBuffer& image_;
+    Project& project_;
+    std::array<int, 256> counters_{};  // position counter of each section tag
+    int descriptionCounter_ = 1;
+};
+
+void FillImage(const std::uint8_t* data, std::size_t size, ImageBuffer& image) {
+    image.Bytes.assign(ImageBufferSize, size == 0 ? 0xEE : data[std::min(size, ImageBufferSize) - 1]);
+    std::copy(data, data + std::min(size, ImageBufferSize), image.Bytes.begin());
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+void ApplyImageToProject(const ImageBuffer& image, Project& project) {
+    ImageScanner(image, project).Run();
+}
+
+ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project& project,
+                             ImageBuffer& image) {
+    FillImage(data, size, image);
+    ApplyImageToProject(image, project);
+    ReadOutcome outcome;
+    outcome.SelectFirstScreen = project.ScreenCount >= 1;
+    outcome.ImageLength = ComputeImageLength(image);
+    return outcome;
+}
+
+std::optional<FileError> ReadProjectFile(const std::string& path, Project& project,
+                                         ImageBuffer& image, ReadOutcome* outcome) {
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return FileError{path, errno ? std::strerror(errno) : "cannot open file"};
+    // Only the first 300,001 bytes count; the rest of a longer file is ignored.
+    std::vector<std::uint8_t> bytes(ImageBufferSize);
+    errno = 0;
+    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (std::ferror(file.get())) return FileError{path, errno ? std::strerror(errno) : "read error"};
+    const ReadOutcome result = ReadProjectBytes(bytes.data(), n, project, image);
+    if (outcome) *outcome = result;
+    return std::nullopt;
+}
+
+}  // namespace hmi

@@ -1,0 +1,43 @@
+// Reads a ".hmi" file into the image buffer and sets the model from it.
+//
+// The reader does not clear the model first: what the file does not carry
+// keeps its earlier value. Input this program never writes is skipped where
+// it does not fit the model (element numbers outside 1..48, values past slot
+// 48 or position 40, descriptions past the 40th); a screen-count byte of 0 or
+// above 41 leaves ScreenCount as it was, the other settings still apply.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/project.h"
+#include "projectfile/fileerror.h"
+#include "projectfile/imagebuffer.h"
+
+namespace hmi {
+
+struct ReadOutcome {
+    // ScreenCount is at least 1: the window selects screen position 1 and
+    // shows it as a selection does, also when it was selected already.
+    bool SelectFirstScreen = false;
+    // ComputeImageLength of the buffer just filled.
+    int ImageLength = 0;
+};
+
+// Fills image from the first 300,001 bytes of data (past its end each
+// position takes the last byte; empty data gives 0xEE throughout) and sets
+// the model from the image.
+ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project& project,
+                             ImageBuffer& image);
+
+// Sets the model from an image buffer already filled.
+void ApplyImageToProject(const ImageBuffer& image, Project& project);
+
+// Reads the file at path. When it cannot be opened or read, returns the error
+// and leaves the model and the image buffer untouched.
+std::optional<FileError> ReadProjectFile(const std::string& path, Project& project,
+                                         ImageBuffer& image, ReadOutcome* outcome = nullptr);
+
+}  // namespace hmi
