@@ -1,0 +1,70 @@
+#include "app/screenpanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "panels/maskedit.h"
+#include "panels/panelhost.h"
+#include "panels/updown.h"
+
+ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
+    : HoverGroupBox(QStringLiteral("画面属性"), parent), host_(host) {
+    setObjectName(QStringLiteral("GroupBoxPAGE"));
+    resize(601, 305);
+
+    auto* label16 = new QLabel(QStringLiteral("画面描述 ："), this);
+    label16->setObjectName(QStringLiteral("Label16"));
+    label16->move(24, 152);
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setGeometry(112, 148, 337, 21);
+
+    struct NumberRow {
+        MaskEdit** edit;
+        UpDown** upDown;
+        const char* editName;
+        const char* upDownName;
+        const char* staticName;
+        QString caption;
+        MaskEdit::Accept accept;
+        int y;
+    };
+    const NumberRow rows[] = {
+        {&MaskEdit29, &UpDown29, "MaskEdit29", "UpDown29", "StaticText17", QStringLiteral("画面号 :"),
+         MaskEdit::Accept::DigitsOrSign, 40},
+        {&MaskEdit26, &UpDown26, "MaskEdit26", "UpDown26", "StaticText15",
+         QStringLiteral("按\"∧\"键至画面号 :"), MaskEdit::Accept::Digits, 76},
+        {&MaskEdit27, &UpDown27, "MaskEdit27", "UpDown27", "StaticText16",
+         QStringLiteral("按\"∨\"键至画面号 :"), MaskEdit::Accept::Digits, 112},
+    };
+    for (const NumberRow& row : rows) {
+        auto* caption = new QLabel(row.caption, this);
+        caption->setObjectName(QString::fromLatin1(row.staticName));
+        caption->move(24, row.y + 4);
+        auto* edit = new MaskEdit(2, row.accept, this);
+        edit->setObjectName(QString::fromLatin1(row.editName));
+        edit->setGeometry(160, row.y, 25, 21);
+        auto* upDown = new UpDown(this);
+        upDown->setObjectName(QString::fromLatin1(row.upDownName));
+        upDown->setGeometry(186, row.y, 17, 21);
+        upDown->setRange(1, 40);
+        upDown->setPosition(1);
+        *row.edit = edit;
+        *row.upDown = upDown;
+    }
+    MaskEdit29->setText(QStringLiteral("1"));
+    MaskEdit26->setText(QStringLiteral("1"));
+    MaskEdit27->setText(QStringLiteral("2"));
+
+    BitBtn3 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setGeometry(232, 200, 75, 25);
+}
+
+void ScreenPanel::ResetFields() {
+    Edit3->clear();
+    MaskEdit29->setText(QStringLiteral("1"));
+    MaskEdit26->setText(QStringLiteral("2"));
+    MaskEdit27->setText(QStringLiteral("1"));
+}

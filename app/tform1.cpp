@@ -1,0 +1,334 @@
+#include "app/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/screenpanel.h"
+#include "canvas/lcdpreview.h"
+#include "model/operations.h"
+#include "panels/bargraphpanel.h"
+#include "panels/dynamictextpanel.h"
+#include "panels/functionkeypanel.h"
+#include "panels/lamppanel.h"
+#include "panels/registerpanel.h"
+#include "panels/statictextpanel.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QPoint kPanelPlace(224, 216);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique<hmi::Project>()) {
+    Form1 = this;
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(CaptionNoProject());
+    resize(845, 599);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+
+    createMenu();
+    ToolBar1 = new QToolBar(client);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, 837, 25);
+    createScreenList(client);
+    createPreview(client);
+    createTools(client);
+    createPanels(client);
+    createBottomRow(client);
+    createTimers();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+QString TForm1::CaptionNoProject() { return QStringLiteral("文本编辑软件"); }
+QString TForm1::CaptionUnnamed() { return QStringLiteral("文本编辑软件  【未命名文档】"); }
+QString TForm1::CaptionForFile(const QString& path) {
+    return QStringLiteral("文本编辑软件  【") + path + QStringLiteral("】");
+}
+
+void TForm1::createMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file = MainMenu1->addMenu(QStringLiteral("文件"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    auto addItem = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption) {
+        action = menu->addAction(caption);
+        action->setParent(this);  // so the window finds every item by name
+        action->setObjectName(QString::fromLatin1(name));
+    };
+    addItem(file, N5, "N5", QStringLiteral("新建"));
+    addItem(file, N6, "N6", QStringLiteral("打开"));
+    addItem(file, N8, "N8", QStringLiteral("保存"));
+    addItem(file, N7, "N7", QStringLiteral("关闭"));
+    addItem(file, N9, "N9", QStringLiteral("另存为"));
+    addItem(file, N11, "N11", QStringLiteral("下载数据"));
+    addItem(file, N10, "N10", QStringLiteral("退出"));
+
+    EditMenu = MainMenu1->addMenu(QStringLiteral("编辑"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+
+    QMenu* tools = MainMenu1->addMenu(QStringLiteral("工具"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    addItem(tools, N12, "N12", QStringLiteral("报警列表"));
+
+    // "关于" is a menu title that acts by itself.
+    N4 = MainMenu1->addAction(QStringLiteral("关于"));
+    N4->setParent(this);
+    N4->setObjectName(QStringLiteral("N4"));
+
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+}
+
+void TForm1::createScreenList(QWidget* client) {
+    GroupBox1 = new QGroupBox(QStringLiteral("画面"), client);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 32, 217, 489);
+
+    StringGrid1 = new QTableWidget(1, 2, GroupBox1);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(8, 16, 201, 433);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid1->setShowGrid(true);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    BitBtn1 = new QPushButton(QStringLiteral("新建"), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(32, 456, 49, 25);
+    BitBtn2 = new QPushButton(QStringLiteral("删除"), GroupBox1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(128, 456, 49, 25);
+}
+
+void TForm1::createPreview(QWidget* client) {
+    GroupBox2 = new QGroupBox(QStringLiteral("屏幕"), client);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(224, 32, 449, 169);
+    canvas_ = new LcdPreview(GroupBox2, *project_, state_);
+}
+
+void TForm1::createTools(QWidget* client) {
+    GroupBox3 = new QGroupBox(client);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setGeometry(680, 32, 145, 169);
+
+    struct Tool { const char* name; QString caption; };
+    const Tool tools[6] = {
+        {"SpeedButton1", QStringLiteral("文本")},   {"SpeedButton2", QStringLiteral("指示灯")},
+        {"SpeedButton3", QStringLiteral("寄存器")}, {"SpeedButton4", QStringLiteral("功能键")},
+        {"SpeedButton5", QStringLiteral("棒状图")}, {"SpeedButton6", QStringLiteral("动态文本")},
+    };
+    // Laid out two to a row: text and dynamic text first, as the kinds pair up.
+    const int order[6] = {0, 5, 1, 2, 3, 4};
+    for (int i = 0; i < 6; ++i) {
+        const Tool& t = tools[order[i]];
+        auto* button = new QToolButton(GroupBox3);
+        button->setObjectName(QString::fromLatin1(t.name));
+        button->setText(t.caption);
+        button->setGeometry(8 + (i % 2) * 66, 16 + (i / 2) * 48, 62, 40);
+        button->setFocusPolicy(Qt::NoFocus);
+        SpeedButtons[static_cast<std::size_t>(order[i])] = button;
+    }
+}
+
+void TForm1::createPanels(QWidget* client) {
+    GroupBoxSTR = new StaticTextPanel(*this, client);
+    GroupBoxDTSTR = new DynamicTextPanel(*this, client);
+    GroupBoxLed = new LampPanel(*this, client);
+    GroupBoxD = new RegisterPanel(*this, client);
+    GroupBoxFun = new FunctionKeyPanel(*this, client);
+    GroupBoxBANG = new BarGraphPanel(*this, client);
+    GroupBoxPAGE = new ScreenPanel(*this, client);
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{
+             GroupBoxSTR, GroupBoxDTSTR, GroupBoxLed, GroupBoxD, GroupBoxFun, GroupBoxBANG,
+             GroupBoxPAGE}) {
+        panel->setGeometry(kPanelPlace.x(), kPanelPlace.y(), 601, 305);
+        panel->hide();
+    }
+}
+
+void TForm1::createBottomRow(QWidget* client) {
+    Label21 = new QLabel(client);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    Label21->setGeometry(8, 528, 206, 16);
+
+    CheckBox7 = new QCheckBox(QStringLiteral("蜂鸣器"), client);
+    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
+    CheckBox7->setGeometry(392, 520, 80, 25);
+
+    Label22 = new QLabel(QStringLiteral("屏幕保护      "), client);
+    Label22->setObjectName(QStringLiteral("Label22"));
+    Label22->move(480, 524);
+
+    auto makeList = [client](QComboBox*& list, const char* name, int x, int width) {
+        list = new QComboBox(client);
+        list->setObjectName(QString::fromLatin1(name));
+        list->setEditable(true);  // the edit field also accepts typed text
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setGeometry(x, 520, width, 25);
+    };
+    makeList(ComboBox11, "ComboBox11", 552, 81);
+    makeList(ComboBox9, "ComboBox9", 640, 81);
+    makeList(ComboBox10, "ComboBox10", 728, 97);
+
+    Edit1 = new QLineEdit(client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->hide();
+    Edit2 = new QLineEdit(client);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(217, 488, 0, 21);
+}
+
+void TForm1::createTimers() {
+    struct Spec { QTimer** timer; const char* name; int interval; };
+    const Spec timers[] = {
+        {&Timer1, "Timer1", 20}, {&Timer2, "Timer2", 80}, {&Timer3, "Timer3", 10},
+        {&Timer4, "Timer4", 20}, {&Timer5, "Timer5", 20}, {&Timer6, "Timer6", 100},
+    };
+    for (const Spec& s : timers) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(s.name));
+        timer->setInterval(s.interval);
+        *s.timer = timer;
+    }
+}
+
+// The creation handler: the state, the lists and their chosen entries.
+void TForm1::FormCreate() {
+    state_.CurrentElement = 0;
+    state_.Tool = hmi::KindNone;
+    state_.CurrentScreen = 0;
+    Label21->clear();
+
+    StringGrid1->setColumnWidth(0, 50);
+    StringGrid1->setColumnWidth(1, 145);
+    StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("画面")));
+    StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("描述")));
+
+    for (int n = 1; n <= 8; ++n) ComboBox9->addItem(QStringLiteral("COM%1").arg(n));
+    ComboBox10->addItems({QStringLiteral("RS232<->PLC"), QStringLiteral("RS422<->PLC")});
+    ComboBox11->addItems({QStringLiteral("从不"), QStringLiteral("1分钟后"), QStringLiteral("2分钟后"),
+                          QStringLiteral("3分钟后"), QStringLiteral("5分钟后"), QStringLiteral("10分钟后"),
+                          QStringLiteral("15分钟后"), QStringLiteral("20分钟后"), QStringLiteral("30分钟后"),
+                          QStringLiteral("45分钟后"), QStringLiteral("1小时后")});
+    SettingsToControls();
+
+    // The settings controls hold the panel-wide settings; keep the project's
+    // fields in step with them.
+    connect(ComboBox9, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
+    connect(ComboBox10, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
+    connect(ComboBox11, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
+    connect(CheckBox7, &QCheckBox::toggled, this, [this] { SettingsFromControls(); });
+}
+
+void TForm1::SettingsFromControls() {
+    project_->ComPort = ComboBox9->currentIndex();
+    project_->LinkType = ComboBox10->currentIndex();
+    project_->ScreenSaver = ComboBox11->currentIndex();
+    project_->Buzzer = CheckBox7->isChecked();
+}
+
+void TForm1::SettingsToControls() {
+    const QSignalBlocker b9(ComboBox9), b10(ComboBox10), b11(ComboBox11), b7(CheckBox7);
+    ComboBox9->setCurrentIndex(project_->ComPort);
+    ComboBox10->setCurrentIndex(project_->LinkType);
+    ComboBox11->setCurrentIndex(project_->ScreenSaver);
+    CheckBox7->setChecked(project_->Buzzer);
+}
+
+ElementPanel* TForm1::panelForKind(int kind) const {
+    switch (kind) {
+    case hmi::KindText: return GroupBoxSTR;
+    case hmi::KindDynamicText: return GroupBoxDTSTR;
+    case hmi::KindLamp: return GroupBoxLed;
+    case hmi::KindRegister: return GroupBoxD;
+    case hmi::KindFunctionKey: return GroupBoxFun;
+    case hmi::KindBarGraph: return GroupBoxBANG;
+    default: return nullptr;
+    }
+}
+
+void TForm1::HideAllPanels() {
+    for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) panelForKind(kind)->hide();
+    GroupBoxPAGE->hide();
+}
+
+void TForm1::ShowPanel(int kind) {
+    QWidget* shown = panelForKind(kind);
+    if (!shown) shown = GroupBoxPAGE;
+    for (int k = hmi::KindText; k <= hmi::KindBarGraph; ++k)
+        if (panelForKind(k) != shown) panelForKind(k)->hide();
+    if (GroupBoxPAGE != shown) GroupBoxPAGE->hide();
+    shown->move(kPanelPlace);
+    shown->show();
+}
+
+void TForm1::ClearDocument(const QString& caption) {
+    StringGrid1->setRowCount(1);
+    state_.FileName.clear();
+    canvas_->HideAllVisuals();
+    setWindowTitle(caption);
+    for (int i = 1; i <= 4; ++i) {
+        QWidget* line = canvas_->frameLine(i);
+        line->move(line->x(), 200);
+    }
+    HideAllPanels();
+    GroupBoxPAGE->ResetFields();
+    hmi::ClearProject(*project_);
+}
+
+void TForm1::N5Click() { ClearDocument(CaptionUnnamed()); }
+
+void TForm1::N7Click() { ClearDocument(CaptionNoProject()); }
+
+void TForm1::N10Click() {
+    // Ends at once: nothing is asked, a running transfer simply stops.
+    close();
+    QApplication::quit();
+}
+
+void TForm1::N4Click() {
+    showMessage(QStringLiteral("KESTRA V1.0 "),
+                QStringLiteral("HMI 文本屏画面编辑器，由 HmiEditor 开源项目制作。"));
+}
+
+void TForm1::reportError(const QString& message) { showMessage(QStringLiteral("错误"), message); }
+
+void TForm1::showMessage(const QString& title, const QString& text) {
+    if (messageSink) {
+        messageSink(title, text);
+        return;
+    }
+    // Window-modal but not blocking, so a running transfer's timers go on.
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
