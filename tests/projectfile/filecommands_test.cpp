@@ -1,0 +1,191 @@
+// The save, open and save-as decisions, with scripted file dialogs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "projectfile/filecommands.h"
+#include "projectfile/projectwriter.h"
+#include "testsupport.h"
+
+using namespace hmi;
+using namespace hmi::test;
+
+namespace {
+
+// A file dialog that answers with the given path and counts its showings.
+struct Dialog {
+    std::string answer;
+    int shown = 0;
+    AskFileName Ask() {
+        return [this] {
+            ++shown;
+            return answer;
+        };
+    }
+};
+
+const std::string kTitlePrefix = "\xE6\x96\x87\xE6\x9C\xAC\xE7\xBC\x96\xE8\xBE\x91\xE8\xBD\xAF\xE4\xBB\xB6  \xE3\x80\x90";
+
+std::unique_ptr<Project> OneScreen() {
+    auto project = NewProject();
+    project->ScreenCount = 1;
+    project->screen(1).Description = "first";
+    return project;
+}
+
+}  // namespace
+
+TEST(FileCommands, CaptionNamesThePath) {
+    EXPECT_EQ(CaptionForFile("/tmp/a b.hmi"), kTitlePrefix + "/tmp/a b.hmi\xE3\x80\x91");
+    EXPECT_STREQ(FileDialogFilter, "HMI   files   (*.hmi)");
+}
+
+TEST(FileCommands, SaveAndSaveAsNeedAScreen) {
+    auto empty = NewProject();
+    EditorState state;
+    state.FileName = "x.hmi";
+    Dialog dialog{"y.hmi"};
+    EXPECT_FALSE(SaveCommandArmsWriteStep(*empty));
+    EXPECT_FALSE(SaveAsCommand(*empty, state, dialog.Ask()));
+    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_TRUE(SaveCommandArmsWriteStep(*OneScreen()));
+}
+
+TEST(FileCommands, SaveAsDecisions) {
+    // earlier FileName, dialog answer -> armed, FileName afterwards
+    struct Case { std::string earlier, answer; bool armed; std::string after; };
+    const Case cases[] = {
+        {"", "new.hmi", true, "new.hmi"},
+        {"old.hmi", "new.hmi", true, "new.hmi"},
+        {"old.hmi", "", true, "old.hmi"},  // cancelled: saved to the earlier name
+        {"", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        EditorState state;
+        state.FileName = c.earlier;
+        Dialog dialog{c.answer};
+        EXPECT_EQ(SaveAsCommand(*OneScreen(), state, dialog.Ask()), c.armed) << c.earlier << c.answer;
+        EXPECT_EQ(state.FileName, c.after);
+        EXPECT_EQ(dialog.shown, 1);
+    }
+}
+
+TEST(FileCommands, WriteStepDecisions) {
+    TempDir dir;
+    const std::string path = dir.File("p.hmi");
+    // earlier FileName, dialog answer, download pending -> dialog shown, written, read armed
+    struct Case { bool named; std::string answer; bool download; int shown; bool written; bool armRead; };
+    const Case cases[] = {
+        {true, "", false, 0, true, false},   // a name: no dialog
+        {false, path, false, 1, true, false},
+        {false, "", false, 1, false, false}, // cancelled: nothing
+        {true, "", true, 0, true, true},     // download goes on to the read step
+        {false, "", true, 1, false, false},  // download ends
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        EditorState state;
+        state.FileName = c.named ? path : "";
+        state.DownloadPending = c.download;
+        Dialog dialog{c.answer};
+        const WriteStepResult r = RunWriteStep(*OneScreen(), state, dialog.Ask(), {dir.Path()});
+        EXPECT_EQ(dialog.shown, c.shown);
+        EXPECT_EQ(r.Written, c.written);
+        EXPECT_EQ(std::filesystem::exists(path), c.written);
+        EXPECT_FALSE(r.Error);
+        EXPECT_EQ(r.Caption.has_value(), c.written);
+        if (r.Caption) EXPECT_EQ(*r.Caption, CaptionForFile(path));
+        EXPECT_EQ(r.ArmReadStep, c.armRead);
+        EXPECT_EQ(state.DownloadPending, c.armRead);
+    }
+}
+
+TEST(FileCommands, FailedWriteIsReportedAndEndsTheDownload) {
+    TempDir dir;  // no fonts
+    auto project = OneScreen();
+    Place(*project, 1, 1, KindText).Text = "A";
+    EditorState state;
+    state.FileName = dir.File("p.hmi");
+    state.DownloadPending = true;
+    Dialog dialog;
+    const WriteStepResult r = RunWriteStep(*project, state, dialog.Ask(), {dir.Path()});
+    EXPECT_FALSE(r.Written);
+    ASSERT_TRUE(r.Error);
+    EXPECT_EQ(r.Error->File, dir.File("asc16"));
+    EXPECT_FALSE(r.ArmReadStep);
+    EXPECT_FALSE(state.DownloadPending);
+    EXPECT_EQ(state.FileName, dir.File("p.hmi"));
+}
+
+TEST(FileCommands, OpenReadsTheChosenFile) {
+    TempDir dir;
+    const std::string path = dir.File("p.hmi");
+    ASSERT_FALSE(WriteProjectFile(*OneScreen(), path, {}));
+    auto project = NewProject();
+    ImageBuffer image;
+    EditorState state;
+    state.FileName = "earlier.hmi";
+    Dialog dialog{path};
+    const ReadStepResult r = RunReadStep(*project, image, state, dialog.Ask());
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_TRUE(r.Read);
+    EXPECT_FALSE(r.Error);
+    EXPECT_EQ(r.Caption, CaptionForFile(path));
+    EXPECT_TRUE(r.SelectFirstScreen);
+    EXPECT_EQ(r.ImageLength, 1600);
+    EXPECT_FALSE(r.StartLink);
+    EXPECT_EQ(state.FileName, path);
+    EXPECT_EQ(project->screen(1).Description, "first");
+}
+
+TEST(FileCommands, OpenCancelledOrFailedLeavesProjectAndTitle) {
+    TempDir dir;
+    // dialog answer -> error reported
+    const std::pair<std::string, bool> cases[] = {{"", false}, {dir.File("missing.hmi"), true}};
+    for (const auto& [answer, failed] : cases) {
+        auto project = OneScreen();
+        ImageBuffer image;
+        image.Bytes[0] = 7;
+        EditorState state;
+        state.FileName = "earlier.hmi";
+        Dialog dialog{answer};
+        const ReadStepResult r = RunReadStep(*project, image, state, dialog.Ask());
+        EXPECT_FALSE(r.Read);
+        EXPECT_EQ(r.Error.has_value(), failed);
+        EXPECT_FALSE(r.Caption);
+        EXPECT_FALSE(r.SelectFirstScreen);
+        EXPECT_EQ(state.FileName, "");  // the next save asks for a name
+        EXPECT_EQ(image.Bytes[0], 7);
+        EXPECT_EQ(project->screen(1).Description, "first");
+    }
+}
+
+TEST(FileCommands, DownloadChainReadsBackWithoutADialog) {
+    TempDir dir;
+    const std::string path = dir.File("p.hmi");
+    auto project = OneScreen();
+    EditorState state;
+    state.FileName = path;
+    state.DownloadPending = true;
+    Dialog dialog{"other.hmi"};
+    const WriteStepResult w = RunWriteStep(*project, state, dialog.Ask(), {});
+    ASSERT_TRUE(w.ArmReadStep);
+    project->screen(1).Description = "changed since";
+    ImageBuffer image;
+    const ReadStepResult r = RunReadStep(*project, image, state, dialog.Ask());
+    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_TRUE(r.Read);
+    EXPECT_TRUE(r.StartLink);
+    EXPECT_EQ(r.ImageLength, 1600);
+    EXPECT_FALSE(state.DownloadPending);
+    EXPECT_EQ(state.FileName, path);
+    EXPECT_EQ(project->screen(1).Description, "first");
+
+    // The file vanished before the read-back: no link, the download ends.
+    std::filesystem::remove(path);
+    state.DownloadPending = true;
+    const ReadStepResult failed = RunReadStep(*project, image, state, dialog.Ask());
+    EXPECT_TRUE(failed.Error);
+    EXPECT_FALSE(failed.StartLink);
+    EXPECT_FALSE(state.DownloadPending);
+}

@@ -1,0 +1,207 @@
+// Reading files back: the reader's rules and what a write-read pair changes.
+#include <gtest/gtest.h>
+
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
+#include "testsupport.h"
+
+using namespace hmi;
+using namespace hmi::test;
+
+namespace {
+
+ReadOutcome Read(const Bytes& file, Project& project) {
+    ImageBuffer image;
+    return ReadProjectBytes(file.data(), file.size(), project, image);
+}
+
+// Writes the project (no fonts needed) and reads it into a fresh model.
+std::unique_ptr<Project> WriteAndReadBack(const Project& project) {
+    auto back = NewProject();
+    Read(WriteProjectBytes(project, FontSet{}), *back);
+    return back;
+}
+
+}  // namespace
+
+TEST(ProjectReader, ValuesComeBackWithTheirFileWidths) {
+    auto project = NewProject();
+    project->ScreenCount = 1;
+    Element& reg = Place(*project, 1, 1, KindRegister);
+    reg.DeviceType = -1;
+    reg.DeviceNumber = 300;
+    reg.Upper = -5;
+    reg.Lower = -2147483647 - 1;
+    Element& key = Place(*project, 1, 2, KindFunctionKey);
+    key.TargetScreen = 9000;
+    key.DeviceNumber = 70000;  // two bytes: 70000 - 65536
+    auto back = WriteAndReadBack(*project);
+    const Element& r = back->screen(1).element(1);
+    EXPECT_EQ(r.Present, 1);
+    EXPECT_EQ(r.Kind, KindRegister);
+    EXPECT_EQ(r.DeviceType, 255);
+    EXPECT_EQ(r.DeviceNumber, 300);
+    EXPECT_EQ(r.Upper, -5);
+    EXPECT_EQ(r.Lower, -2147483647 - 1);
+    EXPECT_EQ(back->screen(1).element(2).TargetScreen, 9000 & 0xFF);
+    EXPECT_EQ(back->screen(1).element(2).DeviceNumber, 70000 - 65536);
+}
+
+TEST(ProjectReader, TextsKeepTwentyFourBytes) {
+    auto project = NewProject();
+    project->ScreenCount = 1;
+    const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+    Place(*project, 1, 1, KindText).Text = thirty;
+    Place(*project, 1, 2, KindDynamicText).ValueTexts[200] = thirty;
+    project->screen(1).Description = thirty;
+    TempDir dir;
+    WriteSyntheticFonts(dir.Path());
+    Bytes file;
+    ASSERT_FALSE(WriteProjectBytes(*project, {dir.Path()}, file));
+    auto back = NewProject();
+    Read(file, *back);
+    EXPECT_EQ(back->screen(1).element(1).Text, thirty.substr(0, 24));
+    EXPECT_EQ(back->screen(1).element(2).ValueTexts[200], thirty.substr(0, 24));
+    EXPECT_EQ(back->screen(1).Description, thirty.substr(0, 24));
+}
+
+TEST(ProjectReader, ScreenNumberOutOfRangeShiftsTheLaterPositions) {
+    auto project = NewProject();
+    project->ScreenCount = 1;
+    for (int p = 1; p <= MaxScreens; ++p) project->screen(p).ScreenNumber = p;
+    project->screen(3).ScreenNumber = 55;
+    const Bytes file = WriteProjectBytes(*project, FontSet{});
+    auto back = NewProject();
+    back->screen(40).ScreenNumber = 77;
+    Read(file, *back);
+    EXPECT_EQ(back->screen(2).ScreenNumber, 2);
+    for (int p = 3; p <= 39; ++p) EXPECT_EQ(back->screen(p).ScreenNumber, p + 1) << p;
+    EXPECT_EQ(back->screen(40).ScreenNumber, 77);
+}
+
+TEST(ProjectReader, DescriptionStartingWithFourC0BytesIsNotReadAsWritten) {
+    auto project = NewProject();
+    project->ScreenCount = 3;
+    project->screen(1).Description = "one";
+    project->screen(2).Description = "\xC0\xC0\xC0\xC0" "0123456789" "tail";  // 览览...
+    project->screen(3).Description = "three";
+    auto back = NewProject();
+    Read(WriteProjectBytes(*project, FontSet{}), *back);
+    EXPECT_EQ(back->screen(1).Description, "one");
+    // The first line of description 2 looks like the closing line and is
+    // skipped; its second line is read as description 2, and the second line
+    // of description 3 as description 3.
+    EXPECT_EQ(back->screen(2).Description, "tail");
+    EXPECT_EQ(back->screen(3).Description, "");
+    EXPECT_EQ(back->ScreenCount, 3);
+}
+
+TEST(ProjectReader, DescriptionEndsAtItsFirstZeroByte) {
+    auto back = NewProject();
+    const Bytes file = Concat({{0xA3, 1, 'a', 'b', 0, 'c'}, Repeat(0x41, 10), {0xA3, 1}, Repeat(0x42, 14)});
+    Read(file, *back);
+    EXPECT_EQ(back->screen(1).Description, "ab");
+}
+
+TEST(ProjectReader, SettingsLineRules) {
+    struct Case { Bytes line; int count, link, port, saver; bool buzzer; };
+    // The model starts with ScreenCount 7, LinkType 1, ComPort 4, ScreenSaver 6.
+    const Case cases[] = {
+        {{0xA4, 2, 1, 7, 10, 1}, 1, 1, 7, 10, true},
+        {{0xA4, 41, 2, 8, 11, 2}, 40, 0, 0, 6, false},   // out of range: 0, 0, kept, off
+        {{0xA4, 1, 0, 0, 0, 0}, 0, 0, 0, 0, false},
+        {{0xA4, 0, 1, 1, 1, 1}, 7, 1, 1, 1, true},        // screen-count byte 0: count kept
+        {{0xA4, 42, 1, 1, 1, 1}, 7, 1, 1, 1, true},       // above 41: count kept
+        {{0xA4, 255, 1, 1, 1, 1}, 7, 1, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        auto project = NewProject();
+        project->ScreenCount = 7;
+        project->LinkType = 1;
+        project->ComPort = 4;
+        project->ScreenSaver = 6;
+        project->Buzzer = true;
+        const ReadOutcome outcome = Read(FilledLine(c.line), *project);
+        EXPECT_EQ(project->ScreenCount, c.count) << int(c.line[1]);
+        EXPECT_EQ(project->LinkType, c.link) << int(c.line[1]);
+        EXPECT_EQ(project->ComPort, c.port) << int(c.line[1]);
+        EXPECT_EQ(project->ScreenSaver, c.saver) << int(c.line[1]);
+        EXPECT_EQ(project->Buzzer, c.buzzer) << int(c.line[1]);
+        EXPECT_EQ(outcome.SelectFirstScreen, c.count >= 1) << int(c.line[1]);
+    }
+}
+
+TEST(ProjectReader, ReadsThroughPresentAndKeepsWhatTheFileDoesNotCarry) {
+    auto project = NewProject();
+    project->ScreenCount = 2;
+    Place(*project, 2, 3, KindLamp).PosX = 9;
+    project->screen(2).element(4).PosX = 11;  // free slot: its value is dropped on reading
+    auto back = NewProject();
+    back->screen(2).element(4).PosX = 5;
+    back->screen(2).element(3).Text = "kept";
+    back->screen(7).ScreenNumber = 3;  // beyond ScreenCount, but screen sections cover 40
+    back->screen(2).element(3).ValueTexts[9] = "kept too";
+    Read(WriteProjectBytes(*project, FontSet{}), *back);
+    EXPECT_EQ(back->screen(2).element(3).PosX, 9);
+    EXPECT_EQ(back->screen(2).element(3).Kind, KindLamp);
+    EXPECT_EQ(back->screen(2).element(4).PosX, 5);
+    EXPECT_EQ(back->screen(2).element(3).Text, "kept");
+    EXPECT_EQ(back->screen(2).element(3).ValueTexts[9], "kept too");
+    EXPECT_EQ(back->screen(7).ScreenNumber, 0);
+}
+
+TEST(ProjectReader, CountersRestartAtEachBlock) {
+    // Two blocks: each one's sections start again at slot 1.
+    auto project = NewProject();
+    project->ScreenCount = 2;
+    Place(*project, 1, 1, KindLamp).PosY = 2;
+    Place(*project, 2, 1, KindLamp).PosY = 4;
+    Place(*project, 2, 48, KindLamp).PosY = 5;
+    auto back = WriteAndReadBack(*project);
+    EXPECT_EQ(back->screen(1).element(1).PosY, 2);
+    EXPECT_EQ(back->screen(2).element(1).PosY, 4);
+    EXPECT_EQ(back->screen(2).element(48).PosY, 5);
+    EXPECT_EQ(back->screen(2).element(48).Present, 48);
+}
+
+TEST(ProjectReader, ImageBufferAndLength) {
+    struct Case { Bytes file; std::uint8_t tail; int length; };
+    const Case cases[] = {
+        {{}, 0xEE, 0},                                         // empty file
+        {Concat({Repeat(0x10, 32), Repeat(0xEE, 48)}), 0xEE, 32},
+        {Concat({Repeat(0x10, 20), Repeat(0xEE, 12), Repeat(0x10, 4)}), 0x10, 64000},
+        {Repeat(0x10, 17), 0x10, 64000},                       // never ends: 64,000
+    };
+    for (const Case& c : cases) {
+        auto project = NewProject();
+        ImageBuffer image;
+        const ReadOutcome outcome = ReadProjectBytes(c.file.data(), c.file.size(), *project, image);
+        ASSERT_EQ(image.Bytes.size(), ImageBufferSize);
+        EXPECT_TRUE(std::equal(c.file.begin(), c.file.end(), image.Bytes.begin()));
+        EXPECT_EQ(image.Bytes.back(), c.tail);
+        EXPECT_EQ(outcome.ImageLength, c.length) << c.file.size();
+        EXPECT_EQ(ComputeImageLength(image), c.length);
+    }
+}
+
+TEST(ProjectReader, ImageLengthOfAOneScreenFileIs1600) {
+    auto project = NewProject();
+    project->ScreenCount = 1;
+    auto back = NewProject();
+    ImageBuffer image;
+    const Bytes file = WriteProjectBytes(*project, FontSet{});
+    EXPECT_EQ(ReadProjectBytes(file.data(), file.size(), *back, image).ImageLength, 1600);
+}
+
+TEST(ProjectReader, LongFileReadsItsFirst300001Bytes) {
+    Bytes file(ImageBufferSize + 100, 0x11);
+    file[ImageBufferSize - 1] = 0xEE;
+    file[ImageBufferSize] = 0x22;
+    auto project = NewProject();
+    ImageBuffer image;
+    const ReadOutcome outcome = ReadProjectBytes(file.data(), file.size(), *project, image);
+    EXPECT_EQ(image.Bytes.size(), ImageBufferSize);
+    EXPECT_EQ(image.Bytes.back(), 0xEE);
+    // The last line (offset 300,000) reaches past the buffer; it reads as its last byte.
+    EXPECT_EQ(outcome.ImageLength, 300000);
+}
