@@ -1,0 +1,217 @@
+// The main window as it starts, and the whole-project commands.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/screenpanel.h"
+#include "app/tform1.h"
+#include "canvas/lcdpreview.h"
+#include "model/operations.h"
+#include "panels/maskedit.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T>
+    static T* find(TForm1& w, const char* name) {
+        T* control = w.findChild<T*>(QString::fromLatin1(name));
+        if (!control) qFatal("control %s not found", name);
+        return control;
+    }
+
+    static QStringList entries(QComboBox* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+        return out;
+    }
+
+    static const QStringList& panelNames() {
+        static const QStringList names = {"GroupBoxSTR", "GroupBoxDTSTR", "GroupBoxLed", "GroupBoxD",
+                                          "GroupBoxFun", "GroupBoxBANG",  "GroupBoxPAGE"};
+        return names;
+    }
+
+    static bool anyPanelVisible(TForm1& w) {
+        for (const QString& name : panelNames())
+            if (w.findChild<QWidget*>(name)->isVisibleTo(&w)) return true;
+        return false;
+    }
+
+private slots:
+    void startState() {
+        TForm1 w;
+        QCOMPARE(Form1, &w);
+        QCOMPARE(w.objectName(), QStringLiteral("TForm1"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("文本编辑软件"));
+        QCOMPARE(w.size(), QSize(845, 599));
+
+        auto* grid = find<QTableWidget>(w, "StringGrid1");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("画面"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("描述"));
+        QCOMPARE(grid->columnWidth(0), 50);
+        QCOMPARE(grid->columnWidth(1), 145);
+
+        QVERIFY(!anyPanelVisible(w));
+        QCOMPARE(find<QComboBox>(w, "ComboBox9")->currentText(), QStringLiteral("COM1"));
+        QCOMPARE(find<QComboBox>(w, "ComboBox10")->currentText(), QStringLiteral("RS232<->PLC"));
+        QCOMPARE(find<QComboBox>(w, "ComboBox11")->currentText(), QStringLiteral("3分钟后"));
+        QVERIFY(!find<QCheckBox>(w, "CheckBox7")->isChecked());
+        QVERIFY(find<QLabel>(w, "Label21")->text().isEmpty());
+
+        const hmi::EditorState& s = w.state();
+        QCOMPARE(s.CurrentScreen, 0);
+        QCOMPARE(s.CurrentElement, 0);
+        QCOMPARE(s.Tool, hmi::KindNone);
+        QCOMPARE(w.project().ScreenCount, 0);
+        QCOMPARE(w.project().ScreenSaver, 3);
+    }
+
+    void listsAreFilled() {
+        TForm1 w;
+        QCOMPARE(entries(find<QComboBox>(w, "ComboBox9")),
+                 QStringList({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8"}));
+        QCOMPARE(entries(find<QComboBox>(w, "ComboBox10")),
+                 QStringList({"RS232<->PLC", "RS422<->PLC"}));
+        QCOMPARE(find<QComboBox>(w, "ComboBox11")->count(), 11);
+        QCOMPARE(find<QComboBox>(w, "ComboBox11")->itemText(10), QStringLiteral("1小时后"));
+        for (const char* name : {"ComboBox9", "ComboBox10", "ComboBox11"})
+            QVERIFY(find<QComboBox>(w, name)->isEditable());
+    }
+
+    void everyNamedRegionExists() {
+        TForm1 w;
+        const char* names[] = {"ToolBar1", "GroupBox1", "StringGrid1", "BitBtn1", "BitBtn2",
+                               "GroupBox2", "Image1", "GroupBox3", "SpeedButton1", "SpeedButton2",
+                               "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+                               "Label21", "CheckBox7", "Label22", "ComboBox11", "ComboBox9",
+                               "ComboBox10", "Edit1", "Edit2", "line1", "line2", "line3", "line4",
+                               "Led1", "Led48", "Edit3", "MaskEdit29", "MaskEdit26", "MaskEdit27",
+                               "UpDown29", "UpDown26", "UpDown27", "BitBtn3"};
+        for (const char* name : names) QVERIFY2(w.findChild<QWidget*>(name), name);
+        QVERIFY(!w.findChild<QWidget*>("Led49"));
+        QVERIFY(!find<QWidget>(w, "Edit1")->isVisibleTo(&w));
+        QCOMPARE(find<QWidget>(w, "Edit2")->width(), 0);
+
+        // The seven property panels share one place.
+        for (const QString& name : panelNames())
+            QCOMPARE(w.findChild<QWidget*>(name)->geometry(), QRect(224, 216, 601, 305));
+    }
+
+    void menuHasEveryItem() {
+        TForm1 w;
+        const QStringList captions = {"新建", "打开", "保存", "关闭", "另存为", "下载数据", "退出"};
+        const char* names[] = {"N5", "N6", "N8", "N7", "N9", "N11", "N10"};
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(find<QAction>(w, names[i])->text(), captions[i]);
+        QCOMPARE(find<QAction>(w, "N12")->text(), QStringLiteral("报警列表"));
+        QCOMPARE(find<QAction>(w, "N4")->text(), QStringLiteral("关于"));
+
+        QStringList titles;
+        for (QAction* a : w.MainMenu1->actions()) titles << a->text();
+        QCOMPARE(titles, QStringList({"文件", "编辑", "工具", "关于"}));
+        QVERIFY(w.EditMenu->actions().isEmpty());
+
+        // "报警列表" does nothing.
+        find<QAction>(w, "N12")->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("文本编辑软件"));
+    }
+
+    void timersAreOffWithTheirIntervals() {
+        TForm1 w;
+        const std::pair<const char*, int> timers[] = {{"Timer1", 20}, {"Timer2", 80}, {"Timer3", 10},
+                                                      {"Timer4", 20}, {"Timer5", 20}, {"Timer6", 100}};
+        for (const auto& [name, interval] : timers) {
+            QTimer* t = find<QTimer>(w, name);
+            QVERIFY2(!t->isActive(), name);
+            QCOMPARE(t->interval(), interval);
+        }
+    }
+
+    void newAndCloseDifferOnlyInCaption() {
+        for (const bool useNew : {true, false}) {
+            TForm1 w;
+            hmi::Project& p = w.project();
+            // A project with unsaved changes and non-default settings.
+            w.findChild<QComboBox*>("ComboBox9")->setCurrentIndex(4);
+            w.findChild<QCheckBox*>("CheckBox7")->setChecked(true);
+            p.ScreenCount = 3;
+            p.screen(2).UpScreen = 7;
+            p.screen(2).DownScreen = 8;
+            p.screen(2).ScreenNumber = 12;
+            p.screen(2).Description = "x";
+            hmi::PlaceElement(p.screen(2), 4, hmi::KindLamp, 1, 1);
+            w.state().FileName = "/tmp/a.hmi";
+            w.state().CurrentScreen = 2;
+            w.state().CurrentElement = 4;
+            w.GroupBoxPAGE->show();
+            w.findChild<MaskEdit*>("MaskEdit29")->setText("9");
+
+            find<QAction>(w, useNew ? "N5" : "N7")->trigger();
+
+            QCOMPARE(w.windowTitle(), useNew ? QStringLiteral("文本编辑软件  【未命名文档】")
+                                             : QStringLiteral("文本编辑软件"));
+            QCOMPARE(find<QTableWidget>(w, "StringGrid1")->rowCount(), 1);
+            QVERIFY(w.state().FileName.empty());
+            QCOMPARE(p.ScreenCount, 0);
+            QCOMPARE(p.screen(2).ScreenNumber, 1);
+            QVERIFY(p.screen(2).Description.empty());
+            QCOMPARE(p.screen(2).element(4).Present, 0);
+            QCOMPARE(p.screen(2).UpScreen, 7);
+            QCOMPARE(p.screen(2).DownScreen, 8);
+            // Settings stay as they were, and so does the editor state.
+            QCOMPARE(p.ComPort, 4);
+            QVERIFY(p.Buzzer);
+            QCOMPARE(w.state().CurrentScreen, 2);
+            QCOMPARE(w.state().CurrentElement, 4);
+            QVERIFY(!anyPanelVisible(w));
+            QVERIFY(!w.canvas().visual(4)->isVisibleTo(&w));
+            for (int i = 1; i <= 4; ++i) QCOMPARE(w.canvas().frameLine(i)->y(), 200);
+            QCOMPARE(w.findChild<MaskEdit*>("MaskEdit29")->text(), QStringLiteral("1 "));
+            QCOMPARE(w.findChild<MaskEdit*>("MaskEdit26")->text(), QStringLiteral("2 "));
+            QCOMPARE(w.findChild<MaskEdit*>("MaskEdit27")->text(), QStringLiteral("1 "));
+            QVERIFY(w.findChild<QLineEdit*>("Edit3")->text().isEmpty());
+        }
+    }
+
+    void settingsControlsDriveTheProject() {
+        TForm1 w;
+        w.findChild<QComboBox*>("ComboBox10")->setCurrentIndex(1);
+        w.findChild<QComboBox*>("ComboBox11")->setCurrentIndex(10);
+        w.findChild<QCheckBox*>("CheckBox7")->setChecked(true);
+        QCOMPARE(w.project().LinkType, 1);
+        QCOMPARE(w.project().ScreenSaver, 10);
+        QVERIFY(w.project().Buzzer);
+
+        // And the other way round, as after reading a file.
+        w.project().ComPort = 7;
+        w.project().ScreenSaver = 0;
+        w.project().Buzzer = false;
+        w.SettingsToControls();
+        QCOMPARE(w.findChild<QComboBox*>("ComboBox9")->currentText(), QStringLiteral("COM8"));
+        QCOMPARE(w.findChild<QComboBox*>("ComboBox11")->currentText(), QStringLiteral("从不"));
+        QVERIFY(!w.findChild<QCheckBox*>("CheckBox7")->isChecked());
+    }
+
+    void aboutShowsOneLineNamingTheMaker() {
+        TForm1 w;
+        QStringList shown;
+        w.messageSink = [&](const QString& title, const QString& text) { shown << title << text; };
+        find<QAction>(w, "N4")->trigger();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0], QStringLiteral("KESTRA V1.0 "));
+        QVERIFY(!shown[1].contains('\n'));
+        QVERIFY(shown[1].contains("HmiEditor"));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
