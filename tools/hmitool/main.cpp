@@ -1,0 +1,43 @@
+// hmitool: builds ".hmi" project files from JSON and dumps them as JSON.
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+
+#include "build_command.h"
+#include "commands.h"
+#include "dump_command.h"
+
+namespace hmi::tool {
+
+namespace {
+
+// One line per subcommand.
+const Command Commands[] = {
+    {"build", "hmitool build PROJECT.json -o FILE.hmi [--fonts DIR]", RunBuild},
+    {"dump", "hmitool dump FILE.hmi", RunDump},
+};
+
+int PrintUsage() {
+    std::fprintf(stderr, "usage:\n");
+    for (const Command& c : Commands) std::fprintf(stderr, "  %s\n", c.Usage);
+    return ExitUsage;
+}
+
+}  // namespace
+
+}  // namespace hmi::tool
+
+int main(int argc, char** argv) {
+    using namespace hmi::tool;
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) return PrintUsage();
+    Args rest;
+    for (int k = 2; k < arguments.size(); ++k) rest.push_back(arguments[k].toStdString());
+    const std::string name = arguments[1].toStdString();
+    for (const Command& c : Commands)
+        if (name == c.Name) return c.Run(rest);
+    PrintError("unknown command \"" + name + "\"");
+    return PrintUsage();
+}
