@@ -6,6 +6,7 @@
 
 #include "download/qtlinkdriver.h"
 #include "download/serialport_qt.h"
+#include "download/statustexts.h"
 
 namespace hmi::test {
 
@@ -13,10 +14,12 @@ namespace {
 
 class LoopObserver : public LinkObserver {
 public:
-    LoopObserver(QEventLoop& loop, PtyRunResult& result) : loop_(loop), result_(result) {}
+    LoopObserver(QEventLoop& loop, PtyRunResult& result, bool downloadPassOnly)
+        : loop_(loop), result_(result), downloadPassOnly_(downloadPassOnly) {}
     void StatusChanged(const std::string& text) override {
         result_.statuses.push_back(text);
         result_.statusTimes.push_back(std::chrono::steady_clock::now());
+        if (downloadPassOnly_ && text == DownloadDoneText) loop_.quit();
     }
     void ProgressChanged(int, int) override {}
     void ErrorReported(const std::string& message) override { result_.errors.push_back(message); }
@@ -28,6 +31,7 @@ public:
 private:
     QEventLoop& loop_;
     PtyRunResult& result_;
+    bool downloadPassOnly_;
 };
 
 }  // namespace
@@ -41,7 +45,8 @@ void EnsureCoreApplication() {
 }
 
 PtyRunResult RunLinkOnEventLoop(const std::vector<std::uint8_t>& image, int imageLength,
-                                const std::string& portName, int guardMs) {
+                                const std::string& portName, int guardMs,
+                                bool downloadPassOnly) {
     EnsureCoreApplication();
     PtyRunResult result;
     QEventLoop loop;
@@ -49,7 +54,7 @@ PtyRunResult RunLinkOnEventLoop(const std::vector<std::uint8_t>& image, int imag
     QtSerialPort port;
     QtLinkDriver driver(&timer4, &timer3, &timer6, &timer2);
     SteadyLinkClock clock;
-    LoopObserver observer(loop, result);
+    LoopObserver observer(loop, result, downloadPassOnly);
     DownloadLink link(port, driver, clock, observer);
     driver.Attach(&link);
     QObject::connect(&port, &QtSerialPort::DataArrived, &driver, &QtLinkDriver::DataArrived,

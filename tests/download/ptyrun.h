@@ -22,7 +22,10 @@ struct PtyRunResult {
 // Makes sure a QCoreApplication exists.
 void EnsureCoreApplication();
 
+// With `downloadPassOnly`, the transfer is cancelled once the download pass is
+// complete.
 PtyRunResult RunLinkOnEventLoop(const std::vector<std::uint8_t>& image, int imageLength,
-                                const std::string& portName, int guardMs = 60000);
+                                const std::string& portName, int guardMs = 60000,
+                                bool downloadPassOnly = false);
 
 }  // namespace hmi::test
