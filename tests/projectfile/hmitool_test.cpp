@@ -1,0 +1,205 @@
+// hmitool: JSON conversion of the model, and the tool's command line.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "gbktext.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
+#include "projectjson.h"
+#include "testsupport.h"
+
+using namespace hmi;
+using namespace hmi::test;
+using namespace hmi::tool;
+
+namespace {
+
+QByteArray ToJsonText(const Project& project) {
+    return QJsonDocument(ProjectToJson(project)).toJson(QJsonDocument::Compact);
+}
+
+struct RunResult {
+    int status = -1;
+    std::string err;
+    std::string out;
+};
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs hmitool with the arguments (each quoted) in dir.
+RunResult RunTool(const TempDir& dir, const std::vector<std::string>& args) {
+    std::string command = "cd '" + dir.Path() + "' && '" HMITOOL_PATH "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    command += " >'" + dir.File("stdout.txt") + "' 2>'" + dir.File("stderr.txt") + "'";
+    const int raw = std::system(command.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = ReadText(dir.File("stderr.txt"));
+    r.out = ReadText(dir.File("stdout.txt"));
+    return r;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(HmitoolJson, TextsAreCodePage936StringsOrHex) {
+    // bytes -> JSON form
+    struct Case { std::string bytes; QJsonValue json; };
+    QJsonObject hex;
+    hex.insert("hex", "41D6");
+    const Case cases[] = {
+        {"A\xD6\xD0", QJsonValue(QString::fromUtf8("A中"))},
+        {"", QJsonValue(QString())},
+        {"A\xD6", QJsonValue(hex)},  // a lead byte without its second byte
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextToJson(c.bytes), c.json) << c.bytes;
+        std::string back;
+        EXPECT_FALSE(TextFromJson(c.json, back));
+        EXPECT_EQ(back, c.bytes);
+    }
+    std::string ignored;
+    EXPECT_TRUE(TextFromJson(QJsonValue(QString::fromUtf8("\xF0\x9F\x98\x80")), ignored));  // emoji
+    EXPECT_TRUE(TextFromJson(QJsonValue(12), ignored));
+    QJsonObject oddHex;
+    oddHex.insert("hex", "ABC");
+    EXPECT_TRUE(TextFromJson(oddHex, ignored));
+}
+
+TEST(HmitoolJson, RichProjectSurvivesJson) {
+    TempDir fonts;
+    WriteSyntheticFonts(fonts.Path());
+    auto rich = RichProject();
+    rich->screen(2).Description = "\xFF\xFE raw";  // not code page 936: travels as hex
+    auto back = NewProject();
+    ASSERT_FALSE(ProjectFromJson(ToJsonText(*rich), *back));
+    Bytes a, b;
+    ASSERT_FALSE(WriteProjectBytes(*rich, {fonts.Path()}, a));
+    ASSERT_FALSE(WriteProjectBytes(*back, {fonts.Path()}, b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(back->screen(2).Description, "\xFF\xFE raw");
+    EXPECT_EQ(back->screen(1).element(2).ValueTexts[7], "seven");
+}
+
+TEST(HmitoolJson, InputErrorsNameThePlace) {
+    // JSON -> fragment of the message
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1]", "must be an object"},
+        {"{\"Screens\": [{\"Elements\": [{\"PosX\": 1}]}]}", "Screens[0].Elements[0]: missing key \"Number\""},
+        {"{\"Screens\": [{\"Elements\": [{\"Number\": 49}]}]}", "Number: 49 is out of range 1..48"},
+        {"{\"Screens\": [{\"Elements\": [{\"Number\": 2}, {\"Number\": 2}]}]}", "appears twice"},
+        {"{\"Screens\": [{\"Elements\": [{\"Number\": 1, \"DeviceNumber\": 65536}]}]}", "DeviceNumber: 65536 is out of range"},
+        {"{\"Screens\": [{\"Elements\": [{\"Number\": 1, \"ValueTexts\": {\"256\": \"x\"}}]}]}", "unknown key \"256\""},
+        {"{\"Screens\": [{\"UpScreen\": 41}]}", "Screens[0].UpScreen: 41 is out of range 0..40"},
+        {"{\"Buzzer\": 1}", "Buzzer: must be true or false"},
+        {"{\"LinkType\": \"1\"}", "LinkType: must be an integer"},
+    };
+    for (const auto& [json, fragment] : cases) {
+        auto project = NewProject();
+        auto err = ProjectFromJson(QByteArray(json), *project);
+        ASSERT_TRUE(err) << json;
+        EXPECT_NE(err->find(fragment), std::string::npos) << *err;
+    }
+    std::string fortyOne = "{\"Screens\": [";
+    for (int k = 0; k < 41; ++k) fortyOne += k ? ",{}" : "{}";
+    auto project = NewProject();
+    EXPECT_TRUE(ProjectFromJson(QByteArray::fromStdString(fortyOne + "]}"), *project));
+}
+
+TEST(HmitoolCommand, BuildThenDumpThenBuildAgain) {
+    TempDir dir;
+    WriteSyntheticFonts(dir.Path(), {{0x41 * 16, 0xFF}}, {{160928, 0x81}});
+    WriteText(dir.File("p.json"),
+              "{\"ScreenCount\": 1, \"Buzzer\": true, \"Screens\": [{\"ScreenNumber\": 1, "
+              "\"Description\": \"\xE4\xB8\xBB\", \"Elements\": [{\"Number\": 1, \"Present\": 1, "
+              "\"Kind\": 1, \"Text\": \"A\xE4\xB8\xAD\"}, {\"Number\": 3, \"Present\": 3, \"Kind\": 4, "
+              "\"DeviceType\": -1, \"Upper\": -5}]}]}");
+    RunResult r = RunTool(dir, {"build", "p.json", "-o", "p.hmi", "--fonts", dir.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    auto expected = NewProject();
+    expected->ScreenCount = 1;
+    expected->Buzzer = true;
+    expected->screen(1).ScreenNumber = 1;
+    expected->screen(1).Description = "\xD6\xF7";  // 主
+    Place(*expected, 1, 1, KindText).Text = "A\xD6\xD0";
+    Element& reg = Place(*expected, 1, 3, KindRegister);
+    reg.DeviceType = -1;
+    reg.Upper = -5;
+    Bytes bytes;
+    ASSERT_FALSE(WriteProjectBytes(*expected, {dir.Path()}, bytes));
+    EXPECT_EQ(ReadFileBytes(dir.File("p.hmi")), bytes);
+
+    r = RunTool(dir, {"dump", "p.hmi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject dumped = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    EXPECT_EQ(dumped.value("ImageLength").toInt(), static_cast<int>(bytes.size()) - 48);
+    EXPECT_EQ(dumped.value("Screens").toArray().size(), 40);
+    const QJsonObject element = dumped.value("Screens").toArray().at(0).toObject()
+                                    .value("Elements").toArray().at(1).toObject();
+    EXPECT_EQ(element.value("Number").toInt(), 3);
+    EXPECT_EQ(element.value("DeviceType").toInt(), 255);
+    EXPECT_EQ(element.value("Upper").toInt(), -5);
+
+    WriteText(dir.File("d.json"), r.out);
+    r = RunTool(dir, {"build", "d.json", "-o", "again.hmi", "--fonts", dir.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFileBytes(dir.File("again.hmi")), bytes);
+}
+
+TEST(HmitoolCommand, FontsFromTheWorkingDirectory) {
+    TempDir dir;
+    WriteSyntheticFonts(dir.Path());
+    WriteText(dir.File("p.json"), "{\"ScreenCount\": 1, \"Screens\": [{\"Elements\": "
+                                  "[{\"Number\": 1, \"Present\": 1, \"Kind\": 1, \"Text\": \"x\"}]}]}");
+    const RunResult r = RunTool(dir, {"build", "p.json", "-o", "p.hmi"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_GE(FindLine(ReadFileBytes(dir.File("p.hmi")), {0xB0, 1, 'x', 0xB0}), 0);
+}
+
+TEST(HmitoolCommand, FailuresExitNonZeroWithOneLine) {
+    TempDir dir;
+    WriteSyntheticFonts(dir.Path());
+    const std::string textProject = "{\"ScreenCount\": 1, \"Screens\": [{\"Elements\": "
+                                    "[{\"Number\": 1, \"Present\": 1, \"Kind\": 1, \"Text\": \"x\"}]}]}";
+    // input JSON, arguments after "build" -> fragment of stderr
+    struct Case { std::string json; std::vector<std::string> args; std::string fragment; };
+    const std::string fonts = dir.Path();
+    const Case cases[] = {
+        {"{\"ScreenCount\": ", {"in.json", "-o", "out.hmi", "--fonts", fonts}, "bad JSON"},
+        {"{\"ComPort\": 8}", {"in.json", "-o", "out.hmi", "--fonts", fonts}, "ComPort: 8 is out of range"},
+        {"{\"Colour\": 1}", {"in.json", "-o", "out.hmi", "--fonts", fonts}, "unknown key \"Colour\""},
+        {textProject, {"in.json", "-o", "out.hmi", "--fonts", dir.File("nofonts")}, "nofonts/asc16: No such file"},
+        {textProject, {"in.json", "-o", dir.File("nofolder/out.hmi"), "--fonts", fonts}, "nofolder/out.hmi: No such file"},
+        {"{}", {"missing.json", "-o", "out.hmi"}, "missing.json"},
+    };
+    for (const Case& c : cases) {
+        WriteText(dir.File("in.json"), c.json);
+        std::vector<std::string> args{"build"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult r = RunTool(dir, args);
+        EXPECT_NE(r.status, 0) << c.json;
+        EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.hmi"))) << c.json;
+    }
+    const RunResult missing = RunTool(dir, {"dump", "nothing.hmi"});
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.err.find("nothing.hmi: No such file"), std::string::npos);
+    EXPECT_NE(RunTool(dir, {"frobnicate"}).status, 0);
+    EXPECT_NE(RunTool(dir, {"build", "in.json"}).status, 0);
+}
