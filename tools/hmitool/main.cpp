@@ -6,6 +6,7 @@
 
 #include "build_command.h"
 #include "commands.h"
+#include "download_command.h"
 #include "dump_command.h"
 
 namespace hmi::tool {
@@ -16,6 +17,7 @@ namespace {
 const Command Commands[] = {
     {"build", "hmitool build PROJECT.json -o FILE.hmi [--fonts DIR]", RunBuild},
     {"dump", "hmitool dump FILE.hmi", RunDump},
+    {"download", "hmitool download FILE.hmi --port NAME", RunDownload},
 };
 
 int PrintUsage() {
