@@ -4,9 +4,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "panels/gbktext.h"
 #include "panels/maskedit.h"
+#include "panels/numbertext.h"
+#include "panels/numericfield.h"
 #include "panels/panelhost.h"
 #include "panels/updown.h"
+
+namespace {
+
+// A key in an empty or all-blank screen-number field first turns it into "1".
+const QString kBlankFill = QStringLiteral("1");
+
+}  // namespace
 
 ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
     : HoverGroupBox(QStringLiteral("画面属性"), parent), host_(host) {
@@ -60,6 +70,14 @@ ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
     BitBtn3 = new QPushButton(QStringLiteral("确定"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(232, 200, 75, 25);
+
+    connect(this, &HoverGroupBox::mouseMoved, this, &ScreenPanel::GroupBoxPAGEMouseMove);
+    connect(UpDown29, &UpDown::clicked, this, &ScreenPanel::UpDown29Click);
+    connect(UpDown26, &UpDown::clicked, this, &ScreenPanel::UpDown26Click);
+    connect(UpDown27, &UpDown::clicked, this, &ScreenPanel::UpDown27Click);
+    connect(MaskEdit29, &MaskEdit::keyPressed, this, &ScreenPanel::MaskEdit29KeyPress);
+    connect(MaskEdit26, &MaskEdit::keyPressed, this, &ScreenPanel::MaskEdit26KeyPress);
+    connect(MaskEdit27, &MaskEdit::keyPressed, this, &ScreenPanel::MaskEdit27KeyPress);
 }
 
 void ScreenPanel::ResetFields() {
@@ -68,3 +86,39 @@ void ScreenPanel::ResetFields() {
     MaskEdit26->setText(QStringLiteral("2"));
     MaskEdit27->setText(QStringLiteral("1"));
 }
+
+void ScreenPanel::LoadScreen(int position, const hmi::Screen& screen) {
+    MaskEdit29->setText(QString::number(position));
+    MaskEdit26->setText(QString::number(screen.UpScreen));
+    MaskEdit27->setText(QString::number(screen.DownScreen));
+    Edit3->setText(FromGbk(screen.Description));
+}
+
+// Each field in turn: its text up to the first blank is read as an integer,
+// the spin button takes it (kept within 1..40), and the integer as read,
+// not the button's position, becomes the pending value. A field that does
+// not read ends the event with a message; the fields after it are not taken.
+void ScreenPanel::GroupBoxPAGEMouseMove() {
+    hmi::EditorState& state = host_.state();
+    struct Field { MaskEdit* edit; UpDown* upDown; int* pending; };
+    const Field fields[] = {
+        {MaskEdit29, UpDown29, &state.PendingScreenNumber},
+        {MaskEdit26, UpDown26, &state.PendingUpScreen},
+        {MaskEdit27, UpDown27, &state.PendingDownScreen},
+    };
+    RunGuarded(host_, [&fields] {
+        for (const Field& field : fields) {
+            const int value = StrToInt(CutAtFirstBlank(field.edit->text()));
+            field.upDown->setPosition(value);
+            *field.pending = value;
+        }
+    });
+}
+
+void ScreenPanel::UpDown29Click() { ShowStep(MaskEdit29, UpDown29); }
+void ScreenPanel::UpDown26Click() { ShowStep(MaskEdit26, UpDown26); }
+void ScreenPanel::UpDown27Click() { ShowStep(MaskEdit27, UpDown27); }
+
+void ScreenPanel::MaskEdit29KeyPress() { ApplyBlankGuard(MaskEdit29, kBlankFill); }
+void ScreenPanel::MaskEdit26KeyPress() { ApplyBlankGuard(MaskEdit26, kBlankFill); }
+void ScreenPanel::MaskEdit27KeyPress() { ApplyBlankGuard(MaskEdit27, kBlankFill); }

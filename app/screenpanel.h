@@ -1,8 +1,14 @@
 // The screen property panel "画面属性" (GroupBoxPAGE): number, the screens
 // reached with the up and down keys, and the description of the current
 // screen.
+//
+// The three numbers reach the model in two steps: moving the pointer over
+// the panel takes them from the fields as pending values, and the confirm
+// button (wired by the window, as it needs the screen list) stores the
+// pending values with the description.
 #pragma once
 
+#include "model/project.h"
 #include "panels/hovergroupbox.h"
 
 class MaskEdit;
@@ -18,6 +24,20 @@ public:
 
     // The fields New and Close reset: empty description, number 1, up 2, down 1.
     void ResetFields();
+
+    // Fills the fields from the screen at `position`: the number field shows
+    // the position (not the stored number). Spin buttons and pending values
+    // are left alone.
+    void LoadScreen(int position, const hmi::Screen& screen);
+
+    // Handlers.
+    void GroupBoxPAGEMouseMove();  // takes the three pending values
+    void UpDown29Click();
+    void UpDown26Click();
+    void UpDown27Click();
+    void MaskEdit29KeyPress();
+    void MaskEdit26KeyPress();
+    void MaskEdit27KeyPress();
 
     QLineEdit* Edit3 = nullptr;
     MaskEdit* MaskEdit29 = nullptr;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,7 +18,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/screenlist.h"
 #include "app/screenpanel.h"
+#include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
 #include "model/operations.h"
 #include "panels/bargraphpanel.h"
@@ -56,9 +59,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     createBottomRow(client);
     createTimers();
     FormCreate();
+    wireCanvasAndScreens();
 }
 
 TForm1::~TForm1() {
+    // The screen list acts on the tools and the model, which go before the
+    // child widgets do; it must not react to the grid being torn down.
+    delete screenList_;
+    screenList_ = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -332,3 +340,61 @@ void TForm1::showMessage(const QString& title, const QString& text) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
+
+// --- screen list, tools and preview ---
+
+void TForm1::wireCanvasAndScreens() {
+    tools_ = std::make_unique<CanvasTools>(*this);
+    screenList_ = new ScreenList(*this, StringGrid1, GroupBoxPAGE, *tools_);
+    screenList_->PrepareHeading();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(GroupBoxPAGE->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+
+    void (TForm1::*const toolHandlers[6])() = {
+        &TForm1::SpeedButton1MouseDown, &TForm1::SpeedButton2MouseDown, &TForm1::SpeedButton3MouseDown,
+        &TForm1::SpeedButton4MouseDown, &TForm1::SpeedButton5MouseDown, &TForm1::SpeedButton6MouseDown,
+    };
+    for (std::size_t i = 0; i < SpeedButtons.size(); ++i)
+        connect(SpeedButtons[i], &QToolButton::pressed, this, toolHandlers[i]);
+
+    connect(canvas_, &LcdPreview::imagePressed, this,
+            [this](Qt::MouseButton button, QPoint pos) { Image1MouseDown(button, pos.x(), pos.y()); });
+    connect(canvas_, &LcdPreview::imageReleased, this,
+            [this](Qt::MouseButton button, QPoint pos) { Image1MouseUp(button, pos.x(), pos.y()); });
+    connect(canvas_, &LcdPreview::visualPressed, this,
+            [this](int e, Qt::MouseButton button, QPoint pos) { IMGMouseDown(e, button, pos.x(), pos.y()); });
+    connect(canvas_, &LcdPreview::visualMoved, this,
+            [this](int, Qt::MouseButtons buttons, QPoint pos) { IMGMouseMove(buttons, pos.x(), pos.y()); });
+    Edit2->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit2 && event->type() == QEvent::KeyPress)
+        Edit2KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FocusKeyboardSink() { Edit2->setFocus(Qt::OtherFocusReason); }
+
+void TForm1::SelectScreenRow(int row, bool force) { screenList_->SelectRow(row, force); }
+void TForm1::StringGrid1Click() { screenList_->SelectRow(screenList_->selectedRow(), true); }
+void TForm1::BitBtn1Click() { screenList_->NewScreen(); }
+void TForm1::BitBtn2Click() { screenList_->DeleteScreen(); }
+void TForm1::BitBtn3Click() { screenList_->Confirm(); }
+
+void TForm1::SpeedButton1MouseDown() { tools_->ArmTool(hmi::KindText); }
+void TForm1::SpeedButton2MouseDown() { tools_->ArmTool(hmi::KindLamp); }
+void TForm1::SpeedButton3MouseDown() { tools_->ArmTool(hmi::KindRegister); }
+void TForm1::SpeedButton4MouseDown() { tools_->ArmTool(hmi::KindFunctionKey); }
+void TForm1::SpeedButton5MouseDown() { tools_->ArmTool(hmi::KindBarGraph); }
+void TForm1::SpeedButton6MouseDown() { tools_->ArmTool(hmi::KindDynamicText); }
+
+void TForm1::Image1MouseDown(Qt::MouseButton, int, int) { tools_->ImageMouseDown(); }
+void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) { tools_->ImageMouseUp(x, y); }
+void TForm1::IMGMouseDown(int e, Qt::MouseButton button, int x, int y) {
+    tools_->VisualMouseDown(e, button, x, y);
+}
+void TForm1::IMGMouseMove(Qt::MouseButtons buttons, int x, int y) { tools_->VisualMouseMove(buttons, x, y); }
+void TForm1::Edit2KeyDown(int key) { tools_->KeyDown(key); }

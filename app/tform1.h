@@ -11,9 +11,10 @@
 
 #include "model/editorstate.h"
 #include "model/project.h"
-#include "panels/panelhost.h"
+#include "canvas/canvashost.h"
 
 class BarGraphPanel;
+class CanvasTools;
 class DynamicTextPanel;
 class ElementPanel;
 class FunctionKeyPanel;
@@ -33,10 +34,11 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class RegisterPanel;
+class ScreenList;
 class ScreenPanel;
 class StaticTextPanel;
 
-class TForm1 : public QMainWindow, public PanelHost {
+class TForm1 : public QMainWindow, public CanvasHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -57,12 +59,39 @@ public:
     static QString CaptionUnnamed();
     static QString CaptionForFile(const QString& path);
 
+    // CanvasHost
     // The panel of an element kind (1..6), or nullptr.
-    ElementPanel* panelForKind(int kind) const;
+    ElementPanel* panelForKind(int kind) const override;
     // Shows the panel of a kind, or the screen panel for KindNone, and hides
     // the other six.
-    void ShowPanel(int kind);
-    void HideAllPanels();
+    void ShowPanel(int kind) override;
+    void HideAllPanels() override;
+    void FocusKeyboardSink() override;
+
+    ScreenList& screenList() { return *screenList_; }
+    CanvasTools& canvasTools() { return *tools_; }
+
+    // Screen list and screen panel.
+    // Selects a screen row and runs the screen selection; with `force` also
+    // when the row is already selected (the file reader selects row 1 so).
+    void SelectScreenRow(int row, bool force = false);
+    void StringGrid1Click();  // the screen selection for the selected row
+    void BitBtn1Click();      // 新建: a screen at the end of the list
+    void BitBtn2Click();      // 删除: the last screen
+    void BitBtn3Click();      // 确定: the pending screen values
+
+    // Tools, placement, selection, dragging, Delete.
+    void SpeedButton1MouseDown();  // 文本
+    void SpeedButton2MouseDown();  // 指示灯
+    void SpeedButton3MouseDown();  // 寄存器
+    void SpeedButton4MouseDown();  // 功能键
+    void SpeedButton5MouseDown();  // 棒状图
+    void SpeedButton6MouseDown();  // 动态文本
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Image1MouseUp(Qt::MouseButton button, int x, int y);
+    void IMGMouseDown(int e, Qt::MouseButton button, int x, int y);
+    void IMGMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void Edit2KeyDown(int key);
 
     // The settings of the bottom row and the project's settings fields.
     void SettingsFromControls();
@@ -131,10 +160,14 @@ private:
     void createTimers();
     void ClearDocument(const QString& caption);
     void showMessage(const QString& title, const QString& text);
+    void wireCanvasAndScreens();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<hmi::Project> project_;
     hmi::EditorState state_;
     LcdPreview* canvas_ = nullptr;
+    std::unique_ptr<CanvasTools> tools_;
+    ScreenList* screenList_ = nullptr;
 };
 
 // The window's one instance while it exists.

@@ -2,30 +2,78 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
+#include "canvas/picturelabel.h"
+#include "canvas/templatepictures.h"
+#include "canvas/textdrawing.h"
 #include "model/registerreadout.h"
+
+namespace {
+
+// Widget sizes are ints; a field read from a file may hold anything.
+int PixelsOf(long long cells) {
+    return static_cast<int>(std::clamp(cells * LcdPreview::CellPixels, 0LL, 1LL << 20));
+}
+
+}  // namespace
 
 LcdPreview::LcdPreview(QWidget* frame, hmi::Project& project, hmi::EditorState& state)
     : QObject(frame), frame_(frame), project_(project), state_(state) {
-    image_ = new QLabel(frame_);
+    image_ = new PictureLabel(frame_);
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setGeometry(8, 16, 433, 145);
-    image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image_->setPixmap(QPixmap::fromImage(templatepictures::LcdGrid()));
+    connect(image_, &PictureLabel::mousePressed, this, &LcdPreview::imagePressed);
+    connect(image_, &PictureLabel::mouseReleased, this, &LcdPreview::imageReleased);
 
+    QPalette opaqueWhite = frame_->palette();
+    opaqueWhite.setColor(QPalette::Window, Qt::white);
     for (int k = 1; k <= hmi::MaxElements; ++k) {
-        auto* visual = new QLabel(frame_);
+        auto* visual = new PictureLabel(frame_);
         visual->setObjectName(QStringLiteral("Led%1").arg(k));
-        visual->setAutoFillBackground(true);
+        visual->setPalette(opaqueWhite);
+        visual->setAutoFillBackground(true);  // visuals hide the grid beneath them
         visual->hide();
+        connect(visual, &PictureLabel::mousePressed, this,
+                [this, k](Qt::MouseButton button, QPoint pos) { emit visualPressed(k, button, pos); });
+        connect(visual, &PictureLabel::mouseMoved, this,
+                [this, k](Qt::MouseButtons buttons, QPoint pos) { emit visualMoved(k, buttons, pos); });
         visuals_[static_cast<std::size_t>(k - 1)] = visual;
     }
+
+    QPalette black = frame_->palette();
+    black.setColor(QPalette::Window, Qt::black);
     for (int i = 1; i <= 4; ++i) {
         auto* line = new QFrame(frame_);
         line->setObjectName(QStringLiteral("line%1").arg(i));
-        line->setStyleSheet(QStringLiteral("background: black"));
-        line->setGeometry(0, 300, 1, 1);
+        line->setPalette(black);
+        line->setAutoFillBackground(true);
+        line->setGeometry(0, HiddenFrameTop, 1, 1);
         lines_[static_cast<std::size_t>(i - 1)] = line;
     }
+
+    // The templates are hidden controls of the preview frame; visuals show
+    // copies of their pictures.
+    makeTemplate("StrPT", QPixmap::fromImage(templatepictures::BlankText()));
+    lampPositive_ = makeTemplate("led_zheng", QPixmap::fromImage(templatepictures::Lamp(false)))->pixmap();
+    lampNegative_ = makeTemplate("led_fu", QPixmap::fromImage(templatepictures::Lamp(true)))->pixmap();
+    for (int key = 0; key < 8; ++key) {
+        keys_[static_cast<std::size_t>(key)] =
+            makeTemplate(templatepictures::FunctionKeyName(key),
+                         QPixmap::fromImage(templatepictures::FunctionKey(key)))
+                ->pixmap();
+    }
+    barGraph_ = makeTemplate("led_bang", QPixmap::fromImage(templatepictures::BarGraph()))->pixmap();
+}
+
+QLabel* LcdPreview::makeTemplate(const char* name, const QPixmap& picture) {
+    auto* label = new QLabel(frame_);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    label->hide();
+    return label;
 }
 
 hmi::Element& LcdPreview::element(int e) { return project_.screen(state_.CurrentScreen).element(e); }
@@ -37,41 +85,77 @@ void LcdPreview::HideAllVisuals() {
 
 void LcdPreview::ShowElementVisual(int e) {
     hmi::Element& el = element(e);
-    const int left = qMin(CellPixels * el.PosX + VisualOffsetX, MaxLeft);
-    const int top = qMin(CellPixels * el.PosY + VisualOffsetY, MaxTop);
+    // Negative positions are not limited; the bounds only keep the
+    // arithmetic within int for any stored value.
+    const int cellX = std::clamp(el.PosX, -(1 << 16), hmi::MaxPosX + 1);
+    const int cellY = std::clamp(el.PosY, -(1 << 16), hmi::MaxPosY + 1);
+    const int left = std::min(CellPixels * cellX + VisualOffsetX, MaxLeft);
+    const int top = std::min(CellPixels * cellY + VisualOffsetY, MaxTop);
     QLabel* v = visual(e);
     v->move(left, top);
     v->show();
-    el.PosX = (left - VisualOffsetX) / CellPixels;
-    el.PosY = (top - VisualOffsetY) / CellPixels;
+    el.PosX = CellOfLeft(left);
+    el.PosY = CellOfTop(top);
     DrawElementVisual(e);
 }
 
-// Pictures come with the canvas work; for now only the sizes are right.
 void LcdPreview::DrawElementVisual(int e) {
     hmi::Element& el = element(e);
     QLabel* v = visual(e);
+    auto showDrawn = [v](const std::vector<TextGlyph>& glyphs, int width) {
+        v->setScaledContents(false);
+        v->setPixmap(QPixmap::fromImage(textdrawing::DrawGlyphs(glyphs, width)));
+        v->resize(width, textdrawing::PictureHeight);
+    };
+    auto showTemplate = [v](const QPixmap& picture, bool stretched, int width, int height) {
+        v->setScaledContents(stretched);
+        v->setPixmap(picture);
+        v->resize(width, height);
+    };
+
     switch (el.Kind) {
-    case hmi::KindText: v->resize(CellPixels * static_cast<int>(el.Text.size()), 36); break;
-    case hmi::KindDynamicText: v->resize(CellPixels * static_cast<int>(el.ValueTexts[0].size()), 36); break;
-    case hmi::KindRegister:
-        hmi::NormaliseDigits(el);
-        v->resize(CellPixels * hmi::RegisterReadoutCellCount(el.Digits, el.Decimals, el.Signed != 0), 36);
+    case hmi::KindText:
+        showDrawn(textdrawing::LayOutText(el.Text), PixelsOf(static_cast<long long>(el.Text.size())));
         break;
-    case hmi::KindBarGraph: v->resize(CellPixels * el.Width, CellPixels * el.Height); break;
-    default: v->resize(36, 36); break;
+    case hmi::KindDynamicText: {
+        const std::string& text = el.ValueTexts[0];
+        showDrawn(textdrawing::LayOutText(text), PixelsOf(static_cast<long long>(text.size())));
+        break;
+    }
+    case hmi::KindRegister: {
+        hmi::NormaliseDigits(el);
+        // A Decimals above 10 from a file would ask for an endless readout;
+        // draw at most the cells of ten digits and ten decimals.
+        const std::vector<char> cells = hmi::RegisterReadoutCells(
+            el.Digits, std::clamp(el.Decimals, 0, 20), el.Signed != 0);
+        showDrawn(textdrawing::LayOutReadout(cells), PixelsOf(static_cast<long long>(cells.size())));
+        break;
+    }
+    case hmi::KindLamp:
+        showTemplate(el.Mode != 0 ? lampNegative_ : lampPositive_, false, 36, 36);
+        break;
+    case hmi::KindFunctionKey:
+        if (el.Key >= 0 && el.Key < 8) v->setPixmap(keys_[static_cast<std::size_t>(el.Key)]);
+        v->setScaledContents(false);
+        v->resize(36, 36);
+        break;
+    case hmi::KindBarGraph:
+        showTemplate(barGraph_, true, PixelsOf(el.Width), PixelsOf(el.Height));
+        break;
+    default:
+        break;  // no kind: the visual keeps what it had
     }
 }
 
 void LcdPreview::SetSelectionFrame(int e) {
     const hmi::Element& el = element(e);
     const QLabel* v = visual(e);
-    const int height = el.Kind == hmi::KindBarGraph ? v->height() : 36;
+    const int height = el.Kind == hmi::KindBarGraph ? v->height() : FrameHeight;
     placeFrame(v->x(), v->y(), v->width(), height);
 }
 
 void LcdPreview::HideSelectionFrame() {
-    for (QFrame* line : lines_) line->move(line->x(), 300);
+    for (QFrame* line : lines_) line->move(line->x(), HiddenFrameTop);
 }
 
 void LcdPreview::placeFrame(int left, int top, int width, int height) {
@@ -79,5 +163,4 @@ void LcdPreview::placeFrame(int left, int top, int width, int height) {
     lines_[1]->setGeometry(left, top + height, width, 1);
     lines_[2]->setGeometry(left, top, 1, height);
     lines_[3]->setGeometry(left + width, top, 1, height);
-    for (QFrame* line : lines_) line->raise();
 }

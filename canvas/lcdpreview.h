@@ -1,16 +1,21 @@
 // The enlarged LCD preview: the grid picture Image1, the 48 element visuals
-// Led1..Led48 made once, and the four-line selection frame line1..line4.
-// One LCD cell of 8 x 8 dots is 18 x 18 pixels.
+// Led1..Led48 made once, the hidden template pictures and the four-line
+// selection frame line1..line4. One LCD cell of 8 x 8 dots is 18 x 18 pixels.
+//
+// Stacking, bottom to top: Image1, the visuals in element-number order, the
+// frame. The controls are made in that order and never raised otherwise.
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
+#include <QPoint>
 #include <array>
 
+#include "canvas/picturelabel.h"
 #include "model/editorstate.h"
 #include "model/project.h"
 
 class QFrame;
-class QLabel;
 class QWidget;
 
 class LcdPreview : public QObject {
@@ -21,13 +26,23 @@ public:
     static constexpr int VisualOffsetY = 15;  // Top = 18 * y + 15
     static constexpr int MaxLeft = 403;       // cell x 22
     static constexpr int MaxTop = 123;        // cell y 6
+    static constexpr int FrameHeight = 36;    // frame height of every kind but the bar graph
+    static constexpr int HiddenFrameTop = 300;
 
     // Makes every picture control inside `frame` (GroupBox2).
     LcdPreview(QWidget* frame, hmi::Project& project, hmi::EditorState& state);
 
+    // Hides the 48 visuals and the selection frame.
     void HideAllVisuals();
+    // Places visual e at its element's cell (Left at most 403, Top at most
+    // 123), shows it, writes the cell of the placed visual back into PosX
+    // and PosY, and draws it.
     void ShowElementVisual(int e);
+    // Gives visual e the picture and size of its element's kind. A register
+    // first has its Digits normalised (stored). Slots of no known kind keep
+    // their last picture.
     void DrawElementVisual(int e);
+    // Puts the four frame lines around visual e with its kind's frame size.
     void SetSelectionFrame(int e);
     void HideSelectionFrame();
 
@@ -36,14 +51,32 @@ public:
     QLabel* image() const { return image_; }
     QFrame* frameLine(int i) const { return lines_.at(static_cast<std::size_t>(i - 1)); }
 
+    // Cell of a visual Left / Top, truncating toward zero.
+    static int CellOfLeft(int left) { return (left - VisualOffsetX) / CellPixels; }
+    static int CellOfTop(int top) { return (top - VisualOffsetY) / CellPixels; }
+
+signals:
+    // Mouse events of visual e and of the LCD picture, positions relative
+    // to the control.
+    void visualPressed(int e, Qt::MouseButton button, QPoint pos);
+    void visualMoved(int e, Qt::MouseButtons buttons, QPoint pos);
+    void imagePressed(Qt::MouseButton button, QPoint pos);
+    void imageReleased(Qt::MouseButton button, QPoint pos);
+
 private:
     hmi::Element& element(int e);
+    QLabel* makeTemplate(const char* name, const QPixmap& picture);
     void placeFrame(int left, int top, int width, int height);
 
     QWidget* frame_;
     hmi::Project& project_;
     hmi::EditorState& state_;
-    QLabel* image_;
+    PictureLabel* image_;
     std::array<QLabel*, hmi::MaxElements> visuals_{};
     std::array<QFrame*, 4> lines_{};
+
+    QPixmap lampPositive_;
+    QPixmap lampNegative_;
+    std::array<QPixmap, 8> keys_;
+    QPixmap barGraph_;
 };

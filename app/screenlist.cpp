@@ -1,0 +1,147 @@
+#include "app/screenlist.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "app/screenpanel.h"
+#include "canvas/canvashost.h"
+#include "canvas/canvastools.h"
+#include "canvas/lcdpreview.h"
+#include "model/operations.h"
+#include "panels/gbktext.h"
+
+namespace {
+
+constexpr int NumberColumn = 0;       // fixed, drawn like a heading
+constexpr int DescriptionColumn = 1;  // where selection and typing happen
+
+}  // namespace
+
+ScreenList::ScreenList(CanvasHost& host, QTableWidget* grid, ScreenPanel* panel, CanvasTools& tools)
+    : QObject(grid), host_(host), grid_(grid), panel_(panel), tools_(tools) {
+    connect(grid_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) { CurrentCellChanged(row, previousRow); });
+}
+
+// Cells drawn like a heading take no clicks and no keyboard cursor.
+static void MakeFixed(QTableWidgetItem* item, const QPalette& palette) {
+    item->setFlags(Qt::NoItemFlags);
+    item->setBackground(palette.button());
+    item->setForeground(palette.buttonText());
+}
+
+QTableWidgetItem* ScreenList::cell(int row, int column) {
+    QTableWidgetItem* item = grid_->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        if (column == NumberColumn || row == 0) MakeFixed(item, grid_->palette());
+        grid_->setItem(row, column, item);
+    }
+    return item;
+}
+
+void ScreenList::PrepareHeading() {
+    for (int column : {NumberColumn, DescriptionColumn}) MakeFixed(cell(0, column), grid_->palette());
+}
+
+int ScreenList::selectedRow() const {
+    const int row = grid_->currentRow();
+    return row >= 1 && row < grid_->rowCount() ? row : 0;
+}
+
+void ScreenList::WriteRows() {
+    const hmi::Project& project = host_.project();
+    for (int p = 1; p <= project.ScreenCount && p < grid_->rowCount(); ++p) {
+        const hmi::Screen& screen = project.screen(p);
+        cell(p, NumberColumn)->setText(QString::number(screen.ScreenNumber));
+        cell(p, DescriptionColumn)->setText(FromGbk(screen.Description));
+    }
+}
+
+void ScreenList::CurrentCellChanged(int row, int previousRow) {
+    // Moving within a row changes nothing; the heading row is no screen.
+    if (row == previousRow || row < 1) return;
+    SelectScreen(row);
+}
+
+void ScreenList::SelectRow(int row, bool force) {
+    if (row < 1 || row >= grid_->rowCount()) return;
+    if (row == grid_->currentRow() && !force) return;
+    {
+        const QSignalBlocker blocker(grid_);
+        grid_->setCurrentCell(row, DescriptionColumn);
+    }
+    SelectScreen(row);
+}
+
+// The screen selection: the screen becomes current, the preview and the
+// property panel are rebuilt from it, and its elements are walked in
+// ascending number, each shown, framed and loaded into its panel, so the
+// highest-numbered element ends current.
+void ScreenList::SelectScreen(int row) {
+    hmi::EditorState& state = host_.state();
+    state.CurrentScreen = row;
+    if (host_.project().ScreenCount > 0) WriteRows();
+    if (row == 0) return;
+
+    LcdPreview& canvas = host_.canvas();
+    canvas.HideAllVisuals();
+    state.CurrentElement = 0;
+    host_.ShowPanel(hmi::KindNone);
+    hmi::Screen& screen = host_.project().screen(row);
+    panel_->LoadScreen(row, screen);
+
+    for (int e = 1; e <= hmi::MaxElements; ++e) {
+        if (screen.element(e).Present == 0) continue;
+        state.CurrentElement = e;
+        canvas.ShowElementVisual(e);
+        host_.FocusKeyboardSink();
+        tools_.PresentElement(e);
+    }
+}
+
+void ScreenList::NewScreen() {
+    hmi::Project& project = host_.project();
+    if (!hmi::AddScreen(project)) return;  // 40 screens already
+    {
+        const QSignalBlocker blocker(grid_);
+        grid_->setRowCount(project.ScreenCount + 1);
+    }
+    host_.state().CurrentElement = 0;
+    host_.ShowPanel(hmi::KindNone);
+    SelectRow(project.ScreenCount, true);
+}
+
+void ScreenList::DeleteScreen() {
+    hmi::Project& project = host_.project();
+    if (!hmi::DeleteScreen(project)) return;  // no screen in the list
+    {
+        const QSignalBlocker blocker(grid_);
+        grid_->setRowCount(project.ScreenCount + 1);
+    }
+    hmi::EditorState& state = host_.state();
+    if (state.CurrentScreen <= project.ScreenCount) return;  // another screen was current
+
+    // The current screen went away: the new last row takes its place, and
+    // with no screen left nothing is shown.
+    if (project.ScreenCount > 0) {
+        SelectRow(project.ScreenCount, true);
+        return;
+    }
+    host_.canvas().HideAllVisuals();
+    host_.HideAllPanels();
+    state.CurrentScreen = 0;
+    state.CurrentElement = 0;
+}
+
+void ScreenList::Confirm() {
+    hmi::Project& project = host_.project();
+    const int p = selectedRow();
+    if (project.ScreenCount == 0 || p < 1 || p > project.ScreenCount) return;
+    const hmi::EditorState& state = host_.state();
+    hmi::ConfirmScreenProperties(project.screen(p), state.PendingScreenNumber, state.PendingUpScreen,
+                                 state.PendingDownScreen, ToGbk(panel_->Edit3->text()));
+    cell(p, NumberColumn)->setText(QString::number(project.screen(p).ScreenNumber));
+    cell(p, DescriptionColumn)->setText(FromGbk(project.screen(p).Description));
+}

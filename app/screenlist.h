@@ -1,0 +1,48 @@
+// The screen list StringGrid1: row p shows screen position p (its number in
+// the fixed column 0, its description in column 1). Selecting a row makes
+// that screen current and rebuilds the preview and the property panel from
+// the model. Screens are added and removed at the end of the list only.
+//
+// The heading row and column 0 cannot be selected.
+#pragma once
+
+#include <QObject>
+
+class CanvasHost;
+class CanvasTools;
+class QTableWidget;
+class QTableWidgetItem;
+class ScreenPanel;
+
+class ScreenList : public QObject {
+    Q_OBJECT
+public:
+    ScreenList(CanvasHost& host, QTableWidget* grid, ScreenPanel* panel, CanvasTools& tools);
+
+    // Gives the heading row its look and makes it unselectable. Run once the
+    // heading texts are in place.
+    void PrepareHeading();
+
+    // Selects a row and runs the screen selection for it. A row that is
+    // already selected runs it again only when forced.
+    void SelectRow(int row, bool force = false);
+    // The selected row, 0 when no screen row is selected.
+    int selectedRow() const;
+
+    // Writes rows 1..ScreenCount from the model.
+    void WriteRows();
+
+    void NewScreen();     // 新建
+    void DeleteScreen();  // 删除
+    void Confirm();       // 确定 of the screen panel
+
+private:
+    void CurrentCellChanged(int row, int previousRow);
+    void SelectScreen(int row);
+    QTableWidgetItem* cell(int row, int column);
+
+    CanvasHost& host_;
+    QTableWidget* grid_;
+    ScreenPanel* panel_;
+    CanvasTools& tools_;
+};
