@@ -23,7 +23,8 @@ public:
     void Run() {
         ResetCounters();
         constexpr std::size_t lastLine = ImageBufferSize - 1;
-        for (std::size_t i = 0; i <= lastLine; i += 16) {
+        const std::size_t stopAt = SettledOffset();
+        for (std::size_t i = 0; i <= lastLine && i < stopAt; i += 16) {
             const std::uint8_t tag = At(i);
             const std::uint8_t b1 = At(i + 1);
             // The first line of every block: position byte differs from the line before.
@@ -50,6 +51,32 @@ public:
     }
 
 private:
+    // Lines made only of the buffer's last byte (the part past the end of a
+    // short file) all act alike: only 0xA3 and 0xA4 lines do anything there,
+    // and after 96 of them the descriptions counter is past position 40 and
+    // the settings are applied, so later ones change nothing. The offset
+    // after which the scan can stop without changing its result.
+    std::size_t SettledOffset() const {
+        const std::vector<std::uint8_t>& b = image_.Bytes;
+        if (b.size() != ImageBufferSize) return ImageBufferSize;
+        const std::uint8_t last = b.back();
+        static constexpr std::size_t chunk = 4096;
+        std::uint8_t same[chunk];
+        std::memset(same, last, chunk);
+        std::size_t start = b.size();  // the uniform tail is [start, end)
+        while (start > 0) {
+            const std::size_t n = std::min(chunk, start);
+            if (std::memcmp(b.data() + start - n, same, n) == 0) {
+                start -= n;
+                continue;
+            }
+            while (start > 0 && b[start - 1] == last) --start;
+            break;
+        }
+        const std::size_t firstUniformLine = (start + 15) / 16 * 16;
+        return firstUniformLine + 96 * 16;
+    }
+
     std::uint8_t At(std::size_t offset) const { return ImageByteAt(image_, offset); }
     static bool IsPosition(int b) { return b >= 1 && b <= MaxScreens; }
     static bool IsElementNumber(int b) { return b >= 1 && b <= MaxElements; }

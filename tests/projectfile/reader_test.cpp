@@ -205,3 +205,30 @@ TEST(ProjectReader, LongFileReadsItsFirst300001Bytes) {
     // The last line (offset 300,000) reaches past the buffer; it reads as its last byte.
     EXPECT_EQ(outcome.ImageLength, 300000);
 }
+
+TEST(ProjectReader, LinesPastTheEndOfAShortFileRepeatItsLastByte) {
+    // A file ending in 0xA3 fills the buffer with description lines: every
+    // remaining description is read from them, two lines each.
+    Bytes file;
+    for (int k = 1; k <= 20; ++k)
+        file = Concat({file, Concat({{0xA3, 1, 'd'}, Repeat(0, 13)}), Repeat(0, 16)});
+    file.push_back(0xA3);
+    auto project = NewProject();
+    Read(file, *project);
+    EXPECT_EQ(project->screen(20).Description, "d");
+    // From line 40 on every byte is 0xA3: descriptions 21..40 come from there.
+    EXPECT_EQ(project->screen(21).Description, std::string(24, '\xA3'));
+    EXPECT_EQ(project->screen(40).Description, std::string(24, '\xA3'));
+
+    // A file ending in 0xA4: settings lines all the way.
+    auto settings = NewProject();
+    settings->ScreenCount = 5;
+    settings->ScreenSaver = 4;
+    settings->LinkType = 1;
+    settings->Buzzer = true;
+    Read(Bytes{0xA4}, *settings);
+    EXPECT_EQ(settings->ScreenCount, 5);  // 0xA4 rows: beyond the table, kept
+    EXPECT_EQ(settings->LinkType, 0);
+    EXPECT_EQ(settings->ScreenSaver, 4);
+    EXPECT_FALSE(settings->Buzzer);
+}
