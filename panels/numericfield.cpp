@@ -1,5 +1,7 @@
 #include "panels/numericfield.h"
 
+#include <limits>
+
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
 #include "panels/panelhost.h"
@@ -24,9 +26,11 @@ int ShowStep(MaskEdit* edit, const UpDown* upDown) {
 }
 
 int StepUnbounded(int value, UpDown::Direction direction, MaskEdit* edit, UpDown* upDown) {
-    // Wraps like the 32-bit field it feeds instead of overflowing.
-    const long long stepped = static_cast<long long>(value) + (direction == UpDown::Up ? 1 : -1);
-    const int result = static_cast<int>(static_cast<unsigned int>(stepped));
+    // Stops at the ends of the 32-bit field it feeds: one more step past the
+    // largest value must not turn it into the smallest.
+    int result = value;
+    if (direction == UpDown::Up && value < std::numeric_limits<int>::max()) ++result;
+    if (direction == UpDown::Down && value > std::numeric_limits<int>::min()) --result;
     edit->setText(QString::number(result));
     if (upDown->position() < 10 || upDown->position() > 8990) upDown->setPosition(4000);
     return result;

@@ -30,7 +30,7 @@ int ReadUnboundedValue(const MaskEdit* edit, int maxChars);
 int ShowStep(MaskEdit* edit, const UpDown* upDown);
 
 // The step button of an unbounded value (limits, scale values): one up or
-// down from `value`, shown in the field. The button's own position is put
+// down from `value` (staying within the 32-bit range), shown in the field. The button's own position is put
 // back to 4000 whenever it leaves 10..8990, so it never reaches the ends of
 // its range where it would stop reporting clicks.
 int StepUnbounded(int value, UpDown::Direction direction, MaskEdit* edit, UpDown* upDown);

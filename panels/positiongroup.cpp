@@ -2,11 +2,20 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QtGlobal>
 
+#include "canvas/lcdpreview.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
+#include "panels/numbertext.h"
+#include "panels/numericfield.h"
+#include "panels/panelcontrols.h"
 #include "panels/panelhost.h"
 #include "panels/updown.h"
+
+namespace {
+constexpr int DotsPerCell = 8;
+}  // namespace
 
 PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, const PositionGroupNames& names,
                              QPoint place, bool syncOnUpDownHover)
@@ -34,11 +43,11 @@ PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, const PositionGrou
     xUpDown_ = new UpDown(group_);
     xUpDown_->setObjectName(names.xUpDown);
     xUpDown_->setGeometry(72, 16, 17, 21);
-    xUpDown_->setRange(0, 22);
+    xUpDown_->setRange(0, hmi::MaxPosX);
     yUpDown_ = new UpDown(group_);
     yUpDown_->setObjectName(names.yUpDown);
     yUpDown_->setGeometry(72, 48, 17, 21);
-    yUpDown_->setRange(0, 6);
+    yUpDown_->setRange(0, hmi::MaxPosY);
 
     connect(xEdit_, &MaskEdit::keyPressed, this, [this] { XKeyPress(); });
     connect(yEdit_, &MaskEdit::keyPressed, this, [this] { YKeyPress(); });
@@ -54,15 +63,58 @@ PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, const PositionGrou
 }
 
 void PositionGroup::ShowPosition(int posX, int posY) {
-    xEdit_->setText(QString::number(posX * 8));
-    yEdit_->setText(QString::number(posY * 8));
+    xEdit_->setText(QString::number(posX * DotsPerCell));
+    yEdit_->setText(QString::number(posY * DotsPerCell));
+    // The buttons follow the shown position, so a click steps from it even
+    // before the pointer has crossed the group.
+    xUpDown_->setPosition(posX);
+    yUpDown_->setPosition(posY);
 }
 
-// The behaviour of the handlers below comes with the position-field work.
-void PositionGroup::XKeyPress() {}
-void PositionGroup::YKeyPress() {}
-void PositionGroup::XKeyUp(int) {}
-void PositionGroup::YKeyUp(int) {}
-void PositionGroup::XUpDownClick() {}
-void PositionGroup::YUpDownClick() {}
-void PositionGroup::Synchronise() {}
+int PositionGroup::ReadCell(const MaskEdit* edit) { return StrToInt(CutAtFirstBlank(edit->text())) / DotsPerCell; }
+
+void PositionGroup::XKeyPress() { ApplyBlankGuard(xEdit_); }
+void PositionGroup::YKeyPress() { ApplyBlankGuard(yEdit_); }
+
+void PositionGroup::XKeyUp(int key) {
+    if (!IsEnterKey(key)) return;
+    RunGuarded(host_, [this] { MoveTo(Axis::X, qMin(ReadCell(xEdit_), hmi::MaxPosX)); });
+}
+
+void PositionGroup::YKeyUp(int key) {
+    if (!IsEnterKey(key)) return;
+    RunGuarded(host_, [this] { MoveTo(Axis::Y, qMin(ReadCell(yEdit_), hmi::MaxPosY)); });
+}
+
+void PositionGroup::XUpDownClick() { MoveTo(Axis::X, xUpDown_->position()); }
+void PositionGroup::YUpDownClick() { MoveTo(Axis::Y, yUpDown_->position()); }
+
+void PositionGroup::Synchronise() {
+    RunGuarded(host_, [this] {
+        // Both fields are read before either button moves: a field that does
+        // not convert leaves both buttons as they were.
+        const int x = ReadCell(xEdit_);
+        const int y = ReadCell(yEdit_);
+        xUpDown_->setPosition(x);
+        yUpDown_->setPosition(y);
+    });
+}
+
+void PositionGroup::MoveTo(Axis axis, int cell) {
+    MaskEdit* edit = axis == Axis::X ? xEdit_ : yEdit_;
+    edit->setText(QString::number(cell * DotsPerCell));
+
+    hmi::Element* el = host_.currentElement();
+    if (!el) return;
+    const int e = host_.state().CurrentElement;
+    LcdPreview& canvas = host_.canvas();
+    QLabel* visual = canvas.visual(e);
+    if (axis == Axis::X) {
+        visual->move(LcdPreview::CellPixels * cell + LcdPreview::VisualOffsetX, visual->y());
+        el->PosX = cell;
+    } else {
+        visual->move(visual->x(), LcdPreview::CellPixels * cell + LcdPreview::VisualOffsetY);
+        el->PosY = cell;
+    }
+    canvas.SetSelectionFrame(e);
+}

@@ -28,6 +28,8 @@ public:
     PositionGroup(QWidget* panel, PanelHost& host, const PositionGroupNames& names, QPoint place,
                   bool syncOnUpDownHover = false);
 
+    // Shows a position given in cells: the fields in dots (cells * 8), the
+    // up-down buttons in cells.
     void ShowPosition(int posX, int posY);
 
     HoverGroupBox* group() const { return group_; }
@@ -36,16 +38,30 @@ public:
     UpDown* xUpDown() const { return xUpDown_; }
     UpDown* yUpDown() const { return yUpDown_; }
 
-    // Handlers (public so the window's tests can call them directly).
+    // Handlers of the group's controls (MaskEdit1KeyPress, MaskEdit1KeyUp,
+    // UpDown1Click, GroupBox5MouseMove ... of each panel).
+    //
+    // Key press in a field: the blank guard, before the key acts.
     void XKeyPress();
     void YKeyPress();
+    // Key release in a field: Enter takes the typed position (in dots),
+    // limited to the cell range; the field shows cell * 8 and the current
+    // element, if any, moves there and is framed again.
     void XKeyUp(int key);
     void YKeyUp(int key);
+    // An up-down button moved: the field and the current element follow.
     void XUpDownClick();
     void YUpDownClick();
+    // Pointer over the group (and, for the lamp, over its buttons): both
+    // buttons take the cells the fields show. The model does not change.
     void Synchronise();
 
 private:
+    enum class Axis { X, Y };
+    // A field's value in whole cells; throws ConversionError.
+    static int ReadCell(const MaskEdit* edit);
+    void MoveTo(Axis axis, int cell);
+
     PanelHost& host_;
     HoverGroupBox* group_;
     MaskEdit* xEdit_;

@@ -1,6 +1,26 @@
 #include "panels/registerpanel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "canvas/lcdpreview.h"
+#include "model/registerreadout.h"
+#include "panels/hovergroupbox.h"
+#include "panels/maskedit.h"
+#include "panels/numericfield.h"
+#include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
+
+namespace {
+
+// Characters of a limit field read by the commit (the whole field).
+constexpr int LimitReadChars = 13;
+// The digit count and decimals buttons range as wide as the other numeric
+// buttons; the handlers bring the value into its own range.
+constexpr int DigitsButtonMax = 9000;
+
+}  // namespace
 
 RegisterPanel::RegisterPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("寄存器属性"), QStringLiteral("GroupBoxD"), host, parent) {
@@ -9,6 +29,255 @@ RegisterPanel::RegisterPanel(PanelHost& host, QWidget* parent)
                                    QStringLiteral("MaskEdit7"), QStringLiteral("UpDown6"),
                                    QStringLiteral("UpDown7")},
                                   QPoint(8, 40));
+    createRegisterGroup();
+    createDisplayGroup();
+    updateEnabling();
 }
 
-void RegisterPanel::LoadElement(int e) { Q_UNUSED(e); }
+void RegisterPanel::createRegisterGroup() {
+    GroupBox10 = new HoverGroupBox(QStringLiteral("寄存器"), this);
+    GroupBox10->setObjectName(QStringLiteral("GroupBox10"));
+    GroupBox10->setGeometry(120, 40, 249, 201);
+
+    MakeLabel(GroupBox10, QStringLiteral("寄存器号 ："), QPoint(12, 26));
+    ComboBox2 = MakeChoiceList(GroupBox10, "ComboBox2",
+                               {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
+                               QRect(88, 22, 57, 21));
+    MaskEdit8 = MakeField(GroupBox10, "MaskEdit8", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
+    UpDown8 = MakeUpDown(GroupBox10, "UpDown8", 0, hmi::MaxDeviceNumber, QPoint(193, 22));
+
+    MakeLabel(GroupBox10, QStringLiteral("寄存器个数："), QPoint(12, 58));
+    ComboBox3 = MakeChoiceList(GroupBox10, "ComboBox3", {QStringLiteral("1"), QStringLiteral("2")},
+                               QRect(88, 54, 57, 21));
+
+    CheckBox1 = MakeCheckBox(GroupBox10, "CheckBox1", QStringLiteral("设定"), QPoint(12, 88));
+    CheckBox2 = MakeCheckBox(GroupBox10, "CheckBox2", QStringLiteral("上下限"), QPoint(88, 88));
+    CheckBox3 = MakeCheckBox(GroupBox10, "CheckBox3", QStringLiteral("加密"), QPoint(172, 88));
+
+    MakeLabel(GroupBox10, QStringLiteral("上限："), QPoint(12, 126));
+    MaskEdit9 = MakeField(GroupBox10, "MaskEdit9", LimitPositions, MaskEdit::Accept::DigitsOrSign,
+                          QRect(88, 122, 97, 21));
+    UpDown10 = MakeUpDown(GroupBox10, "UpDown10", 0, 9000, QPoint(185, 122));
+    UpDown10->setPosition(LimitStepHome);
+
+    MakeLabel(GroupBox10, QStringLiteral("下限 ："), QPoint(12, 160));
+    MaskEdit10 = MakeField(GroupBox10, "MaskEdit10", LimitPositions, MaskEdit::Accept::DigitsOrSign,
+                           QRect(88, 156, 97, 21));
+    UpDown11 = MakeUpDown(GroupBox10, "UpDown11", 0, 9000, QPoint(185, 156));
+    UpDown11->setPosition(LimitStepHome);
+
+    OnChoiceChange(ComboBox2, this, [this] { ComboBox2Change(); });
+    OnChoiceChange(ComboBox3, this, [this] { ComboBox3Change(); });
+    connect(UpDown8, &UpDown::clicked, this, [this] { UpDown8Click(); });
+    connect(GroupBox10, &HoverGroupBox::mouseMoved, this, &RegisterPanel::GroupBox10MouseMove);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
+    connect(UpDown10, &UpDown::clicked, this, &RegisterPanel::UpDown10Click);
+    connect(UpDown11, &UpDown::clicked, this, &RegisterPanel::UpDown11Click);
+    connect(MaskEdit8, &MaskEdit::keyPressed, this, [this] { MaskEdit8KeyPress(); });
+    connect(MaskEdit9, &MaskEdit::keyPressed, this, [this] { MaskEdit9KeyPress(); });
+    connect(MaskEdit10, &MaskEdit::keyPressed, this, [this] { MaskEdit10KeyPress(); });
+}
+
+void RegisterPanel::createDisplayGroup() {
+    GroupBox11 = new HoverGroupBox(QStringLiteral("显示"), this);
+    GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
+    GroupBox11->setGeometry(384, 40, 201, 201);
+
+    MakeLabel(GroupBox11, QStringLiteral("位数 ："), QPoint(12, 26));
+    MaskEdit11 = MakeField(GroupBox11, "MaskEdit11", 2, MaskEdit::Accept::Digits, QRect(88, 22, 33, 21));
+    MaskEdit11->setEnabled(false);  // changes only through its button
+    UpDown12 = MakeUpDown(GroupBox11, "UpDown12", 0, DigitsButtonMax, QPoint(121, 22));
+
+    MakeLabel(GroupBox11, QStringLiteral("小数位 ："), QPoint(12, 58));
+    MaskEdit14 = MakeField(GroupBox11, "MaskEdit14", 2, MaskEdit::Accept::Digits, QRect(88, 54, 33, 21));
+    MaskEdit14->setEnabled(false);
+    UpDown13 = MakeUpDown(GroupBox11, "UpDown13", 0, DigitsButtonMax, QPoint(121, 54));
+
+    CheckBox4 = MakeCheckBox(GroupBox11, "CheckBox4", QStringLiteral("先导'0'"), QPoint(12, 88));
+    CheckBox6 = MakeCheckBox(GroupBox11, "CheckBox6", QStringLiteral("有符号数"), QPoint(100, 88));
+
+    MakeLabel(GroupBox11, QStringLiteral("模式"), QPoint(12, 126));
+    RadioButton3 = MakeRadioButton(GroupBox11, "RadioButton3", QStringLiteral("十进制"), QPoint(12, 148));
+    RadioButton4 = MakeRadioButton(GroupBox11, "RadioButton4", QStringLiteral("HEX/BCD"), QPoint(100, 148));
+    RadioButton3->setChecked(true);
+
+    connect(GroupBox11, &HoverGroupBox::mouseMoved, this, &RegisterPanel::GroupBox11MouseMove);
+    connect(UpDown12, &UpDown::clicked, this, [this] { UpDown12Click(); });
+    connect(UpDown13, &UpDown::clicked, this, [this] { UpDown13Click(); });
+    connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
+    connect(CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton3Click();
+    });
+    connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton4Click();
+    });
+    connect(MaskEdit11, &MaskEdit::keyPressed, this, [this] { MaskEdit11KeyPress(); });
+    connect(MaskEdit14, &MaskEdit::keyPressed, this, [this] { MaskEdit14KeyPress(); });
+}
+
+hmi::Element* RegisterPanel::currentRegister() {
+    hmi::Element* el = host_.currentElement();
+    return el && el->Present != 0 && el->Kind == hmi::KindRegister ? el : nullptr;
+}
+
+void RegisterPanel::updateEnabling() {
+    const bool settable = CheckBox1->isChecked();
+    CheckBox2->setEnabled(settable);
+    CheckBox3->setEnabled(settable);
+    const bool limits = settable && CheckBox2->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{MaskEdit9, MaskEdit10, UpDown10, UpDown11})
+        w->setEnabled(limits);
+    CheckBox6->setEnabled(RadioButton3->isChecked());
+}
+
+void RegisterPanel::correctDigits(hmi::Element& el) {
+    hmi::NormaliseDigits(el);
+    MaskEdit11->setText(QString::number(el.Digits));
+    UpDown12->setPosition(el.Digits);
+}
+
+void RegisterPanel::redrawReadout(int e) {
+    LcdPreview& canvas = host_.canvas();
+    canvas.DrawElementVisual(e);
+    if (e == host_.state().CurrentElement) canvas.SetSelectionFrame(e);
+}
+
+void RegisterPanel::LoadElement(int e) {
+    const hmi::EditorState& s = host_.state();
+    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
+    hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    ShowPosition(el.PosX, el.PosY);
+
+    ShowChoice(ComboBox2, el.DeviceType);
+    MaskEdit8->setText(QString::number(el.DeviceNumber));
+    UpDown8->setPosition(el.DeviceNumber);
+    ShowChoice(ComboBox3, el.RegisterCount);
+
+    // The controls take the element's values without writing them back.
+    SetCheckedQuietly(CheckBox1, el.Settable != 0);
+    SetCheckedQuietly(CheckBox3, el.Encrypted != 0);
+    SetCheckedQuietly(CheckBox2, el.LimitsOn != 0);
+
+    MaskEdit9->setText(QString::number(el.Upper));
+    MaskEdit10->setText(QString::number(el.Lower));
+    MaskEdit14->setText(QString::number(el.Decimals));
+    UpDown13->setPosition(el.Decimals);
+
+    SetCheckedQuietly(CheckBox4, el.LeadingZeros != 0);
+    SetCheckedQuietly(CheckBox6, el.Signed != 0);
+    if (el.HexBcd == 1)
+        SetCheckedQuietly(RadioButton4, RadioButton3);
+    else
+        SetCheckedQuietly(RadioButton3, RadioButton4);
+    updateEnabling();
+
+    correctDigits(el);
+    redrawReadout(e);
+}
+
+void RegisterPanel::ComboBox2Change() {
+    if (hmi::Element* el = currentRegister()) el->DeviceType = ChosenEntry(ComboBox2);
+}
+
+void RegisterPanel::ComboBox3Change() {
+    if (hmi::Element* el = currentRegister()) el->RegisterCount = ChosenEntry(ComboBox3);
+}
+
+void RegisterPanel::UpDown8Click() {
+    const int number = ShowStep(MaskEdit8, UpDown8);
+    if (hmi::Element* el = currentRegister()) el->DeviceNumber = number;
+}
+
+void RegisterPanel::GroupBox10MouseMove() {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    // In this order; a text that does not convert ends the event there.
+    RunGuarded(host_, [&] {
+        el->DeviceNumber = CommitOnHover(MaskEdit8, UpDown8);
+        el->Upper = ReadUnboundedValue(MaskEdit9, LimitReadChars);
+        el->Lower = ReadUnboundedValue(MaskEdit10, LimitReadChars);
+    });
+}
+
+void RegisterPanel::CheckBox1Click() {
+    if (hmi::Element* el = currentRegister()) el->Settable = CheckBox1->isChecked() ? 1 : 0;
+    updateEnabling();
+}
+
+void RegisterPanel::CheckBox2Click() {
+    if (hmi::Element* el = currentRegister()) el->LimitsOn = CheckBox2->isChecked() ? 1 : 0;
+    updateEnabling();
+}
+
+void RegisterPanel::CheckBox3Click() {
+    if (hmi::Element* el = currentRegister()) el->Encrypted = CheckBox3->isChecked() ? 1 : 0;
+}
+
+void RegisterPanel::UpDown10Click(UpDown::Direction direction) {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    el->Upper = StepUnbounded(el->Upper, direction, MaskEdit9, UpDown10);
+}
+
+void RegisterPanel::UpDown11Click(UpDown::Direction direction) {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    el->Lower = StepUnbounded(el->Lower, direction, MaskEdit10, UpDown11);
+}
+
+void RegisterPanel::GroupBox11MouseMove() {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    RunGuarded(host_, [&] {
+        el->Digits = CommitOnHover(MaskEdit11, UpDown12);
+        el->Decimals = CommitOnHover(MaskEdit14, UpDown13);
+    });
+}
+
+void RegisterPanel::UpDown12Click() {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    el->Digits = UpDown12->position();
+    // Refused values are put back at once, button included, so the next
+    // click steps from the value shown.
+    correctDigits(*el);
+    redrawReadout(host_.state().CurrentElement);
+}
+
+void RegisterPanel::UpDown13Click() {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    el->Decimals = qMin(UpDown13->position(), el->Digits);
+    MaskEdit14->setText(QString::number(el->Decimals));
+    UpDown13->setPosition(el->Decimals);
+    redrawReadout(host_.state().CurrentElement);
+}
+
+void RegisterPanel::CheckBox4Click() {
+    if (hmi::Element* el = currentRegister()) el->LeadingZeros = CheckBox4->isChecked() ? 1 : 0;
+}
+
+void RegisterPanel::CheckBox6Click() {
+    hmi::Element* el = currentRegister();
+    if (!el) return;
+    el->Signed = CheckBox6->isChecked() ? 1 : 0;
+    redrawReadout(host_.state().CurrentElement);
+}
+
+// Both mode buttons do the same: the stored mode and whether 有符号数 can be
+// used follow the chosen button; the sign itself and the readout stay.
+void RegisterPanel::RadioButton3Click() {
+    if (hmi::Element* el = currentRegister()) el->HexBcd = RadioButton4->isChecked() ? 1 : 0;
+    updateEnabling();
+}
+
+void RegisterPanel::RadioButton4Click() { RadioButton3Click(); }
+
+void RegisterPanel::MaskEdit8KeyPress() { ApplyBlankGuard(MaskEdit8); }
+void RegisterPanel::MaskEdit9KeyPress() { ApplyBlankGuard(MaskEdit9); }
+void RegisterPanel::MaskEdit10KeyPress() { ApplyBlankGuard(MaskEdit10); }
+void RegisterPanel::MaskEdit11KeyPress() { ApplyBlankGuard(MaskEdit11); }
+void RegisterPanel::MaskEdit14KeyPress() { ApplyBlankGuard(MaskEdit14); }

@@ -1,5 +1,14 @@
 #include "panels/statictextpanel.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "canvas/lcdpreview.h"
+#include "panels/gbkencode.h"
+#include "panels/gbktext.h"
+#include "panels/hovergroupbox.h"
+#include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
 
 StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
@@ -9,6 +18,56 @@ StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
                                    QStringLiteral("MaskEdit5"), QStringLiteral("UpDown4"),
                                    QStringLiteral("UpDown5")},
                                   QPoint(8, 40));
+
+    GroupBox9 = new HoverGroupBox(QStringLiteral("文本"), this);
+    GroupBox9->setObjectName(QStringLiteral("GroupBox9"));
+    GroupBox9->setGeometry(120, 40, 465, 81);
+    Label1 = MakeLabel(GroupBox9, QStringLiteral("文字串 ："), QPoint(16, 34));
+    STREDIT = new QLineEdit(GroupBox9);
+    STREDIT->setObjectName(QStringLiteral("STREDIT"));
+    STREDIT->setGeometry(88, 30, 361, 21);
+    STREDIT->setMaxLength(MaxTextChars);
+    connect(STREDIT, &QLineEdit::textChanged, this, [this] { STREDITChange(); });
 }
 
-void StaticTextPanel::LoadElement(int e) { Q_UNUSED(e); }
+void StaticTextPanel::LoadElement(int e) {
+    const hmi::EditorState& s = host_.state();
+    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
+    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    ShowPosition(el.PosX, el.PosY);
+    {
+        // The element already holds its text: showing it must not store it
+        // again (a re-encoded copy could differ from the stored bytes).
+        const QSignalBlocker blocker(STREDIT);
+        STREDIT->setText(FromGbk(el.Text));
+    }
+    LcdPreview& canvas = host_.canvas();
+    canvas.DrawElementVisual(e);
+    if (e == s.CurrentElement) canvas.SetSelectionFrame(e);
+}
+
+void StaticTextPanel::STREDITChange() {
+    hmi::Element* el = host_.currentElement();
+    if (!el || el->Kind != hmi::KindText) return;
+
+    const QString text = STREDIT->text();
+    // The field showing exactly the stored text (for instance one whose last
+    // byte is a lone lead byte, shown as a replacement character) stores
+    // nothing, so such bytes survive.
+    if (text != FromGbk(el->Text)) {
+        const std::optional<std::string> bytes = EncodeGbk(text);
+        if (!bytes) {
+            {
+                const QSignalBlocker blocker(STREDIT);
+                STREDIT->setText(FromGbk(el->Text));
+            }
+            host_.reportError(UnencodableTextMessage());
+            return;
+        }
+        el->Text = *bytes;
+    }
+    LcdPreview& canvas = host_.canvas();
+    const int e = host_.state().CurrentElement;
+    canvas.DrawElementVisual(e);
+    canvas.SetSelectionFrame(e);
+}

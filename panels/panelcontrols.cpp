@@ -1,0 +1,89 @@
+#include "panels/panelcontrols.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "panels/updown.h"
+
+QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& entries, QRect place) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    list->setGeometry(place);
+    return list;
+}
+
+int ChosenEntry(const QComboBox* list) {
+    return list->findText(list->currentText(), Qt::MatchFixedString);
+}
+
+void OnChoiceChange(QComboBox* list, QObject* context, const std::function<void()>& change) {
+    QObject::connect(list, &QComboBox::activated, context, [change](int) { change(); });
+    QObject::connect(list, &QComboBox::editTextChanged, context, [change](const QString&) { change(); });
+}
+
+void ShowChoice(QComboBox* list, int index) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    if (list->currentIndex() < 0) list->setEditText(QString());
+}
+
+MaskEdit* MakeField(QWidget* parent, const char* name, int positions, MaskEdit::Accept accept, QRect place) {
+    auto* edit = new MaskEdit(positions, accept, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place);
+    return edit;
+}
+
+UpDown* MakeUpDown(QWidget* parent, const char* name, int minimum, int maximum, QPoint at) {
+    auto* upDown = new UpDown(parent);
+    upDown->setObjectName(QString::fromLatin1(name));
+    upDown->setGeometry(at.x(), at.y(), 17, 21);
+    upDown->setRange(minimum, maximum);
+    return upDown;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QPoint at, bool bold) {
+    auto* label = new QLabel(caption, parent);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->move(at);
+    return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->move(at);
+    return box;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->move(at);
+    return button;
+}
+
+void SetCheckedQuietly(QCheckBox* box, bool checked) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+void SetCheckedQuietly(QRadioButton* chosen, QRadioButton* other) {
+    // Checking one of the pair unchecks the other, so both stay quiet.
+    const QSignalBlocker b1(chosen), b2(other);
+    chosen->setChecked(true);
+}
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
