@@ -1,0 +1,129 @@
+#include "download/downloadcontroller.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "download/qtlinkdriver.h"
+#include "download/serialport_qt.h"
+#include "download/transferplan.h"
+
+namespace hmi {
+
+namespace {
+
+// A frame and its answer on the line plus the send step's pause: the time a
+// block takes before any has been answered.
+constexpr std::int64_t NominalFrameMs = 160;
+
+}  // namespace
+
+DownloadController::DownloadController(QTimer* timer4, QTimer* timer3, QTimer* timer6,
+                                       QTimer* timer2, QLabel* label21, QProgressBar* progress,
+                                       QWidget* dialogParent, SerialPort* port,
+                                       const LinkClock* clock, QObject* parent)
+    : QObject(parent), label_(label21), progress_(progress), dialogParent_(dialogParent) {
+    if (!port) {
+        ownPort_ = std::make_unique<QtSerialPort>();
+        port = ownPort_.get();
+    }
+    if (!clock) {
+        ownClock_ = std::make_unique<SteadyLinkClock>();
+        clock = ownClock_.get();
+    }
+    clock_ = clock;
+    driver_ = new QtLinkDriver(timer4, timer3, timer6, timer2, this);
+    LinkObserver& observer = *this;
+    link_ = std::make_unique<DownloadLink>(*port, *driver_, *clock_, observer);
+    driver_->Attach(link_.get());
+    if (ownPort_) {
+        connect(ownPort_.get(), &QtSerialPort::DataArrived, this,
+                &DownloadController::DataArrived, Qt::QueuedConnection);
+    }
+    cancelAction_ = new QAction(QStringLiteral("取消下载"), this);
+    cancelAction_->setEnabled(false);
+    connect(cancelAction_, &QAction::triggered, this, &DownloadController::Cancel);
+    if (progress_) {
+        progress_->setTextVisible(true);
+        progress_->setVisible(false);
+    }
+}
+
+DownloadController::~DownloadController() {
+    driver_->Attach(nullptr);
+    // Close the port without reporting to a window that may be half gone.
+    if (link_->IsRunning()) {
+        sink_ = [](const QString&) {};
+        label_ = nullptr;
+        progress_ = nullptr;
+        link_->Cancel();
+    }
+}
+
+bool DownloadController::Start(const ImageBuffer& image, int imageLength,
+                               const QString& portName) {
+    return Start(image.Bytes.data(), image.Bytes.size(), imageLength, portName);
+}
+
+bool DownloadController::Start(const std::uint8_t* data, std::size_t size, int imageLength,
+                               const QString& portName) {
+    startMicros_ = clock_->NowMicros();
+    const StartResult result = link_->Start(data, size, imageLength, portName.toStdString());
+    if (!result.Started) {
+        ShowMessage(QString::fromStdString(result.Message));
+        return false;
+    }
+    cancelAction_->setEnabled(true);
+    if (progress_) progress_->setVisible(true);
+    return true;
+}
+
+bool DownloadController::RefuseIfRunning() {
+    if (!link_->IsRunning()) return false;
+    ShowMessage(QStringLiteral("下载正在进行中，请等待它结束或先取消，再重新下载。"));
+    return true;
+}
+
+void DownloadController::Cancel() { link_->Cancel(); }
+
+void DownloadController::PortStep() { link_->PortStep(); }
+void DownloadController::SendStep() { link_->SendStep(); }
+void DownloadController::WakeStep() { link_->WakeStep(); }
+void DownloadController::PollStep() { link_->PollStep(); }
+void DownloadController::DataArrived() { link_->DataArrived(); }
+
+void DownloadController::StatusChanged(const std::string& text) {
+    if (label_) label_->setText(QString::fromStdString(text));
+}
+
+void DownloadController::ProgressChanged(int framesDone, int framesTotal) {
+    if (!progress_) return;
+    progress_->setRange(0, framesTotal);
+    progress_->setValue(framesDone);
+    const std::int64_t elapsedMs = (clock_->NowMicros() - startMicros_) / 1000;
+    const std::int64_t leftMs =
+        EstimateTimeLeftMs(framesDone, framesTotal, elapsedMs, NominalFrameMs);
+    progress_->setFormat(QStringLiteral("%p%  剩余 %1 秒").arg((leftMs + 999) / 1000));
+}
+
+void DownloadController::ErrorReported(const std::string& message) {
+    ShowMessage(QString::fromStdString(message));
+}
+
+void DownloadController::Finished(LinkOutcome outcome) {
+    cancelAction_->setEnabled(false);
+    if (progress_) progress_->setVisible(false);
+    emit TransferFinished(outcome == LinkOutcome::Verified);
+}
+
+void DownloadController::ShowMessage(const QString& text) {
+    if (sink_) {
+        sink_(text);
+        return;
+    }
+    QMessageBox::warning(dialogParent_, QStringLiteral("下载数据"), text);
+}
+
+}  // namespace hmi
