@@ -1,6 +1,77 @@
 #include "panels/bargraphpanel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "canvas/lcdpreview.h"
+#include "panels/hovergroupbox.h"
+#include "panels/maskedit.h"
+#include "panels/numbertext.h"
+#include "panels/numericfield.h"
 #include "panels/positiongroup.h"
+#include "panels/updown.h"
+
+namespace {
+
+constexpr int DotsPerCell = 8;
+constexpr int ScaleStepHome = 4000;
+
+// The element the panel edits: the current element, when it is a bar graph.
+// Another kind made current without loading this panel (a right-button press
+// on its visual) is never written through these controls.
+hmi::Element* CurrentBar(PanelHost& host) {
+    hmi::Element* el = host.currentElement();
+    return el && el->Present != 0 && el->Kind == hmi::KindBarGraph ? el : nullptr;
+}
+
+int ChosenEntry(const QComboBox* list) { return list->findText(list->currentText()); }
+
+void ShowEntry(QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& entries, QRect place) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(true);  // the edit field also accepts typed text
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    list->setGeometry(place);
+    return list;
+}
+
+MaskEdit* MakeField(QWidget* parent, const char* name, int positions, MaskEdit::Accept accept,
+                    QRect place) {
+    auto* edit = new MaskEdit(positions, accept, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place);
+    return edit;
+}
+
+UpDown* MakeUpDown(QWidget* parent, const char* name, int maximum, QPoint at) {
+    auto* upDown = new UpDown(parent);
+    upDown->setObjectName(QString::fromLatin1(name));
+    upDown->setGeometry(at.x(), at.y(), 17, 21);
+    upDown->setRange(0, maximum);
+    return upDown;
+}
+
+void MakeLabel(QWidget* parent, const QString& caption, QPoint at, bool bold = false) {
+    auto* label = new QLabel(caption, parent);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->move(at);
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
 
 BarGraphPanel::BarGraphPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("棒状图属性"), QStringLiteral("GroupBoxBANG"), host, parent) {
@@ -9,6 +80,231 @@ BarGraphPanel::BarGraphPanel(PanelHost& host, QWidget* parent)
                                    QStringLiteral("MaskEdit17"), QStringLiteral("UpDown16"),
                                    QStringLiteral("UpDown17")},
                                   QPoint(8, 40));
+    createSizeGroup();
+    createRegisterGroup();
+    createDisplayGroup();
 }
 
-void BarGraphPanel::LoadElement(int e) { Q_UNUSED(e); }
+void BarGraphPanel::createSizeGroup() {
+    GroupBox15 = new HoverGroupBox(QStringLiteral("尺寸"), this);
+    GroupBox15->setObjectName(QStringLiteral("GroupBox15"));
+    GroupBox15->setGeometry(8, 136, 97, 81);
+
+    MakeLabel(GroupBox15, QStringLiteral("宽 :"), QPoint(8, 20), true);
+    MakeLabel(GroupBox15, QStringLiteral("高 :"), QPoint(8, 50), true);
+    MaskEdit21 = MakeField(GroupBox15, "MaskEdit21", 3, MaskEdit::Accept::Digits, QRect(40, 16, 27, 21));
+    MaskEdit22 = MakeField(GroupBox15, "MaskEdit22", 3, MaskEdit::Accept::Digits, QRect(40, 48, 27, 21));
+    UpDown21 = MakeUpDown(GroupBox15, "UpDown21", MaxWidthCells, QPoint(72, 16));
+    UpDown22 = MakeUpDown(GroupBox15, "UpDown22", MaxHeightCells, QPoint(72, 48));
+
+    connect(MaskEdit21, &MaskEdit::keyPressed, this, [this] { MaskEdit21KeyPress(); });
+    connect(MaskEdit22, &MaskEdit::keyPressed, this, [this] { MaskEdit22KeyPress(); });
+    connect(MaskEdit21, &MaskEdit::keyReleased, this, &BarGraphPanel::MaskEdit21KeyUp);
+    connect(MaskEdit22, &MaskEdit::keyReleased, this, &BarGraphPanel::MaskEdit22KeyUp);
+    connect(UpDown21, &UpDown::clicked, this, [this] { UpDown21Click(); });
+    connect(UpDown22, &UpDown::clicked, this, [this] { UpDown22Click(); });
+    connect(GroupBox15, &HoverGroupBox::mouseMoved, this, &BarGraphPanel::GroupBox15MouseMove);
+}
+
+void BarGraphPanel::createRegisterGroup() {
+    GroupBox17 = new HoverGroupBox(QStringLiteral("寄存器"), this);
+    GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
+    GroupBox17->setGeometry(120, 40, 225, 105);
+
+    MakeLabel(GroupBox17, QStringLiteral("寄存器号 ："), QPoint(8, 26));
+    ComboBox6 = MakeList(GroupBox17, "ComboBox6",
+                         {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
+                         QRect(88, 22, 57, 21));
+    MaskEdit19 = MakeField(GroupBox17, "MaskEdit19", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
+    UpDown19 = MakeUpDown(GroupBox17, "UpDown19", hmi::MaxDeviceNumber, QPoint(193, 22));
+    MakeLabel(GroupBox17, QStringLiteral("寄存器个数："), QPoint(8, 64));
+    ComboBox7 = MakeList(GroupBox17, "ComboBox7", {QStringLiteral("1"), QStringLiteral("2")},
+                         QRect(88, 60, 57, 21));
+
+    connect(ComboBox6, &QComboBox::activated, this, [this] { ComboBox6Change(); });
+    connect(ComboBox6->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox6Change(); });
+    connect(ComboBox7, &QComboBox::activated, this, [this] { ComboBox7Change(); });
+    connect(ComboBox7->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox7Change(); });
+    connect(MaskEdit19, &MaskEdit::keyPressed, this, [this] { MaskEdit19KeyPress(); });
+    connect(UpDown19, &UpDown::clicked, this, [this] { UpDown19Click(); });
+    connect(GroupBox17, &HoverGroupBox::mouseMoved, this, &BarGraphPanel::GroupBox17MouseMove);
+}
+
+void BarGraphPanel::createDisplayGroup() {
+    GroupBox18 = new HoverGroupBox(QStringLiteral("显示"), this);
+    GroupBox18->setObjectName(QStringLiteral("GroupBox18"));
+    GroupBox18->setGeometry(360, 40, 225, 177);
+
+    MakeLabel(GroupBox18, QStringLiteral("模式 ："), QPoint(8, 26));
+    RadioButton11 = new QRadioButton(QStringLiteral("十进制"), GroupBox18);
+    RadioButton11->setObjectName(QStringLiteral("RadioButton11"));
+    RadioButton11->move(64, 22);
+    RadioButton11->setChecked(true);
+    RadioButton12 = new QRadioButton(QStringLiteral("HEX/BCD"), GroupBox18);
+    RadioButton12->setObjectName(QStringLiteral("RadioButton12"));
+    RadioButton12->move(136, 22);
+    CheckBox11 = new QCheckBox(QStringLiteral("有符号数"), GroupBox18);
+    CheckBox11->setObjectName(QStringLiteral("CheckBox11"));
+    CheckBox11->move(64, 52);
+
+    MakeLabel(GroupBox18, QStringLiteral("满额度值 ："), QPoint(8, 92));
+    MaskEdit24 = MakeField(GroupBox18, "MaskEdit24", 10, MaskEdit::Accept::DigitsOrSign,
+                           QRect(88, 88, 89, 21));
+    UpDown24 = MakeUpDown(GroupBox18, "UpDown24", hmi::MaxDeviceNumber, QPoint(177, 88));
+    MakeLabel(GroupBox18, QStringLiteral("零额度值 ："), QPoint(8, 128));
+    MaskEdit25 = MakeField(GroupBox18, "MaskEdit25", 10, MaskEdit::Accept::DigitsOrSign,
+                           QRect(88, 124, 89, 21));
+    UpDown25 = MakeUpDown(GroupBox18, "UpDown25", hmi::MaxDeviceNumber, QPoint(177, 124));
+    // Kept away from the ends of the range, where clicks would stop.
+    UpDown24->setPosition(ScaleStepHome);
+    UpDown25->setPosition(ScaleStepHome);
+
+    connect(RadioButton11, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton11Click();
+    });
+    connect(RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton12Clck();
+    });
+    connect(CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(); });
+    connect(MaskEdit24, &MaskEdit::keyPressed, this, [this] { MaskEdit24KeyPress(); });
+    connect(MaskEdit25, &MaskEdit::keyPressed, this, [this] { MaskEdit25KeyPress(); });
+    connect(UpDown24, &UpDown::clicked, this, [this](UpDown::Direction d) { UpDown24Click(d); });
+    connect(UpDown25, &UpDown::clicked, this, [this](UpDown::Direction d) { UpDown25Click(d); });
+    connect(GroupBox18, &HoverGroupBox::mouseMoved, this, &BarGraphPanel::GroupBox18MouseMove);
+}
+
+// --- size ---
+
+void BarGraphPanel::applySize(int cells, bool width) {
+    hmi::Element* el = CurrentBar(host_);
+    if (!el) return;
+    (width ? el->Width : el->Height) = cells;
+    const int e = host_.state().CurrentElement;
+    host_.canvas().DrawElementVisual(e);  // the bar picture stretched over 18 x cells
+    host_.canvas().SetSelectionFrame(e);
+}
+
+void BarGraphPanel::takeTypedSize(MaskEdit* edit, int maxCells, bool width) {
+    RunGuarded(host_, [&] {
+        const int dots = StrToInt(CutAtFirstBlank(edit->text(), 4));
+        const int cells = qBound(0, dots / DotsPerCell, maxCells);
+        edit->setText(QString::number(cells * DotsPerCell));
+        applySize(cells, width);
+    });
+}
+
+void BarGraphPanel::MaskEdit21KeyUp(int key) {
+    if (IsEnter(key)) takeTypedSize(MaskEdit21, MaxWidthCells, true);
+}
+
+void BarGraphPanel::MaskEdit22KeyUp(int key) {
+    if (IsEnter(key)) takeTypedSize(MaskEdit22, MaxHeightCells, false);
+}
+
+void BarGraphPanel::UpDown21Click() {
+    MaskEdit21->setText(QString::number(UpDown21->position() * DotsPerCell));
+    applySize(UpDown21->position(), true);
+}
+
+void BarGraphPanel::UpDown22Click() {
+    MaskEdit22->setText(QString::number(UpDown22->position() * DotsPerCell));
+    applySize(UpDown22->position(), false);
+}
+
+// Only realigns the up-down buttons with the sizes shown, so that the next
+// click steps from there; nothing is stored.
+void BarGraphPanel::GroupBox15MouseMove() {
+    RunGuarded(host_, [this] {
+        const int width = StrToInt(CutAtFirstBlank(MaskEdit21->text(), 4));
+        const int height = StrToInt(CutAtFirstBlank(MaskEdit22->text(), 4));
+        UpDown21->setPosition(width / DotsPerCell);
+        UpDown22->setPosition(height / DotsPerCell);
+    });
+}
+
+void BarGraphPanel::MaskEdit21KeyPress() { ApplyBlankGuard(MaskEdit21); }
+void BarGraphPanel::MaskEdit22KeyPress() { ApplyBlankGuard(MaskEdit22); }
+
+// --- register ---
+
+void BarGraphPanel::ComboBox6Change() {
+    if (hmi::Element* el = CurrentBar(host_)) el->DeviceType = ChosenEntry(ComboBox6);
+}
+
+void BarGraphPanel::ComboBox7Change() {
+    if (hmi::Element* el = CurrentBar(host_)) el->RegisterCount = ChosenEntry(ComboBox7);
+}
+
+void BarGraphPanel::UpDown19Click() {
+    const int value = ShowStep(MaskEdit19, UpDown19);
+    if (hmi::Element* el = CurrentBar(host_)) el->DeviceNumber = value;
+}
+
+void BarGraphPanel::GroupBox17MouseMove() {
+    RunGuarded(host_, [this] {
+        const int value = CommitOnHover(MaskEdit19, UpDown19);
+        if (hmi::Element* el = CurrentBar(host_)) el->DeviceNumber = value;
+    });
+}
+
+void BarGraphPanel::MaskEdit19KeyPress() { ApplyBlankGuard(MaskEdit19); }
+
+// --- display ---
+
+void BarGraphPanel::RadioButton11Click() {
+    if (loading_) return;
+    if (hmi::Element* el = CurrentBar(host_)) el->HexBcd = RadioButton11->isChecked() ? 0 : 1;
+}
+
+void BarGraphPanel::CheckBox11Click() {
+    if (loading_) return;
+    if (hmi::Element* el = CurrentBar(host_)) el->Signed = CheckBox11->isChecked() ? 1 : 0;
+}
+
+// Both scale values are read before either is stored, so a text that does
+// not convert leaves both as they were.
+void BarGraphPanel::GroupBox18MouseMove() {
+    RunGuarded(host_, [this] {
+        const int upper = ReadUnboundedValue(MaskEdit24, 11);
+        const int lower = ReadUnboundedValue(MaskEdit25, 11);
+        if (hmi::Element* el = CurrentBar(host_)) {
+            el->Upper = upper;
+            el->Lower = lower;
+        }
+    });
+}
+
+void BarGraphPanel::UpDown24Click(int direction) {
+    hmi::Element* el = CurrentBar(host_);
+    if (!el) return;
+    el->Upper = StepUnbounded(el->Upper, static_cast<UpDown::Direction>(direction), MaskEdit24, UpDown24);
+}
+
+void BarGraphPanel::UpDown25Click(int direction) {
+    hmi::Element* el = CurrentBar(host_);
+    if (!el) return;
+    el->Lower = StepUnbounded(el->Lower, static_cast<UpDown::Direction>(direction), MaskEdit25, UpDown25);
+}
+
+void BarGraphPanel::MaskEdit24KeyPress() { ApplyBlankGuard(MaskEdit24); }
+void BarGraphPanel::MaskEdit25KeyPress() { ApplyBlankGuard(MaskEdit25); }
+
+// --- loading ---
+
+void BarGraphPanel::LoadElement(int e) {
+    const hmi::Element& el = host_.project().screen(host_.state().CurrentScreen).element(e);
+    host_.canvas().DrawElementVisual(e);
+    host_.canvas().SetSelectionFrame(e);
+
+    loading_ = true;
+    ShowEntry(ComboBox6, el.DeviceType);
+    MaskEdit19->setText(QString::number(el.DeviceNumber));
+    ShowEntry(ComboBox7, el.RegisterCount);
+    CheckBox11->setChecked(el.Signed != 0);
+    (el.HexBcd != 0 ? RadioButton12 : RadioButton11)->setChecked(true);
+    MaskEdit24->setText(QString::number(el.Upper));
+    MaskEdit25->setText(QString::number(el.Lower));
+    MaskEdit22->setText(QString::number(el.Height * DotsPerCell));
+    MaskEdit21->setText(QString::number(el.Width * DotsPerCell));
+    loading_ = false;
+}

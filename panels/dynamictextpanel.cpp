@@ -1,6 +1,78 @@
 #include "panels/dynamictextpanel.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "canvas/lcdpreview.h"
+#include "panels/gbktext.h"
+#include "panels/hovergroupbox.h"
+#include "panels/maskedit.h"
+#include "panels/numericfield.h"
 #include "panels/positiongroup.h"
+#include "panels/updown.h"
+
+namespace {
+
+constexpr int ValueColumn = 0;
+constexpr int TextColumn = 1;
+const char* const DefaultText = "文字串";
+
+// The element the panel edits: the current element, when it is a dynamic
+// text. Another kind made current without loading this panel (a right-button
+// press on its visual) is never written through these controls.
+hmi::Element* CurrentDynamicText(PanelHost& host) {
+    hmi::Element* el = host.currentElement();
+    return el && el->Present != 0 && el->Kind == hmi::KindDynamicText ? el : nullptr;
+}
+
+int ChosenEntry(const QComboBox* list) { return list->findText(list->currentText()); }
+
+// The text in code page 936, or nothing when it holds a character that code
+// page cannot represent (which would otherwise be stored as '?').
+bool EncodeGbk(const QString& text, std::string& bytes) {
+    bytes = ToGbk(text);
+    return FromGbk(bytes) == text;
+}
+
+}  // namespace
+
+// Makes the grid's cell editors report their key releases to the panel.
+class DynamicTextPanel::CellEditorDelegate : public QStyledItemDelegate {
+public:
+    explicit CellEditorDelegate(DynamicTextPanel* panel) : QStyledItemDelegate(panel), panel_(panel) {
+        connect(this, &QAbstractItemDelegate::closeEditor, panel_, [this](QWidget* editor) {
+            if (panel_->cellEditor_ == editor) {
+                panel_->cellEditor_ = nullptr;
+                panel_->cellEditorRow_ = -1;
+            }
+        });
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            panel_->cellEditor_ = line;
+            panel_->cellEditorRow_ = index.row();
+            line->installEventFilter(panel_);
+        }
+        return editor;
+    }
+
+    // Closes the open editor without taking its text into the grid.
+    void dropEditor() {
+        if (panel_->cellEditor_) emit closeEditor(panel_->cellEditor_.data(), NoHint);
+    }
+
+private:
+    DynamicTextPanel* panel_;
+};
 
 DynamicTextPanel::DynamicTextPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("动态文本属性"), QStringLiteral("GroupBoxDTSTR"), host, parent) {
@@ -9,6 +81,192 @@ DynamicTextPanel::DynamicTextPanel(PanelHost& host, QWidget* parent)
                                    QStringLiteral("MaskEdit23"), QStringLiteral("UpDown20"),
                                    QStringLiteral("UpDown23")},
                                   QPoint(8, 24));
+    createRegisterGroup();
+    createGrid();
 }
 
-void DynamicTextPanel::LoadElement(int e) { Q_UNUSED(e); }
+void DynamicTextPanel::createRegisterGroup() {
+    GroupBox22 = new HoverGroupBox(QStringLiteral("寄存器"), this);
+    GroupBox22->setObjectName(QStringLiteral("GroupBox22"));
+    GroupBox22->setGeometry(8, 120, 241, 97);
+
+    auto* deviceLabel = new QLabel(QStringLiteral("寄存器号 ："), GroupBox22);
+    deviceLabel->move(8, 26);
+    ComboBox8 = new QComboBox(GroupBox22);
+    ComboBox8->setObjectName(QStringLiteral("ComboBox8"));
+    ComboBox8->setEditable(true);  // the edit field also accepts typed text
+    ComboBox8->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox8->addItems({QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")});
+    ComboBox8->setCurrentIndex(-1);
+    ComboBox8->setGeometry(88, 22, 57, 21);
+    MaskEdit28 = new MaskEdit(4, MaskEdit::Accept::Digits, GroupBox22);
+    MaskEdit28->setObjectName(QStringLiteral("MaskEdit28"));
+    MaskEdit28->setGeometry(152, 22, 41, 21);
+    UpDown28 = new UpDown(GroupBox22);
+    UpDown28->setObjectName(QStringLiteral("UpDown28"));
+    UpDown28->setGeometry(193, 22, 17, 21);
+    UpDown28->setRange(0, hmi::MaxDeviceNumber);
+
+    auto* modeLabel = new QLabel(QStringLiteral("模式 ："), GroupBox22);
+    modeLabel->move(8, 62);
+    RadioButton13 = new QRadioButton(QStringLiteral("十进制"), GroupBox22);
+    RadioButton13->setObjectName(QStringLiteral("RadioButton13"));
+    RadioButton13->move(64, 58);
+    RadioButton13->setChecked(true);
+    RadioButton14 = new QRadioButton(QStringLiteral("HEX/BCD"), GroupBox22);
+    RadioButton14->setObjectName(QStringLiteral("RadioButton14"));
+    RadioButton14->move(136, 58);
+
+    connect(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
+    connect(ComboBox8->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox8Change(); });
+    connect(MaskEdit28, &MaskEdit::keyPressed, this, [this] { MaskEdit28KeyPress(); });
+    connect(UpDown28, &UpDown::clicked, this, [this] { UpDown28Click(); });
+    connect(GroupBox22, &HoverGroupBox::mouseMoved, this, &DynamicTextPanel::GroupBox22MouseMove);
+    connect(RadioButton13, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton13Click();
+    });
+    connect(RadioButton14, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton14Click();
+    });
+}
+
+void DynamicTextPanel::createGrid() {
+    GroupBox19 = new QGroupBox(QStringLiteral("显示"), this);
+    GroupBox19->setObjectName(QStringLiteral("GroupBox19"));
+    GroupBox19->setGeometry(264, 16, 249, 281);
+
+    StringGrid2 = new QTableWidget(GridRows, 2, GroupBox19);
+    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+    StringGrid2->setGeometry(8, 20, 233, 253);
+    StringGrid2->horizontalHeader()->hide();
+    StringGrid2->verticalHeader()->hide();
+    StringGrid2->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid2->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid2->setColumnWidth(ValueColumn, 50);
+    StringGrid2->setColumnWidth(TextColumn, 145);
+    StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    StringGrid2->setItemDelegate(new CellEditorDelegate(this));
+    StringGrid2->installEventFilter(this);
+
+    // Row 0 and column 0 are fixed: headings and values, never edited.
+    const QBrush fixed = palette().button();
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = ValueColumn; column <= TextColumn; ++column) {
+            auto* item = new QTableWidgetItem;
+            if (row == 0 || column == ValueColumn) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(fixed);
+            }
+            StringGrid2->setItem(row, column, item);
+        }
+    }
+    setCell(0, ValueColumn, QStringLiteral("数值"));
+    setCell(0, TextColumn, QStringLiteral("内容"));
+    setCell(1, ValueColumn, QStringLiteral("0"));
+    setCell(1, TextColumn, QString::fromUtf8(DefaultText));
+}
+
+void DynamicTextPanel::setCell(int row, int column, const QString& text) {
+    QTableWidgetItem* item = StringGrid2->item(row, column);
+    if (item->text() != text) item->setText(text);
+}
+
+QString DynamicTextPanel::GridText(int value) const {
+    const int row = value + 1;
+    if (cellEditor_ && cellEditorRow_ == row) return cellEditor_->text();
+    return StringGrid2->item(row, TextColumn)->text();
+}
+
+void DynamicTextPanel::numberValues(int last) {
+    for (int value = 0; value < hmi::ValueTextCount; ++value)
+        setCell(value + 1, ValueColumn, value <= last ? QString::number(value) : QString());
+}
+
+bool DynamicTextPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && !loading_ &&
+        (watched == StringGrid2 || (cellEditor_ && watched == cellEditor_)))
+        StringGrid2KeyUp();
+    return ElementPanel::eventFilter(watched, event);
+}
+
+// --- register ---
+
+void DynamicTextPanel::ComboBox8Change() {
+    if (hmi::Element* el = CurrentDynamicText(host_)) el->DeviceType = ChosenEntry(ComboBox8);
+}
+
+void DynamicTextPanel::UpDown28Click() {
+    const int value = ShowStep(MaskEdit28, UpDown28);
+    if (hmi::Element* el = CurrentDynamicText(host_)) el->DeviceNumber = value;
+}
+
+void DynamicTextPanel::GroupBox22MouseMove() {
+    RunGuarded(host_, [this] {
+        const int value = CommitOnHover(MaskEdit28, UpDown28);
+        if (hmi::Element* el = CurrentDynamicText(host_)) el->DeviceNumber = value;
+    });
+}
+
+void DynamicTextPanel::MaskEdit28KeyPress() { ApplyBlankGuard(MaskEdit28); }
+
+void DynamicTextPanel::RadioButton13Click() {
+    if (loading_) return;
+    if (hmi::Element* el = CurrentDynamicText(host_)) el->HexBcd = RadioButton13->isChecked() ? 0 : 1;
+}
+
+// --- texts ---
+
+void DynamicTextPanel::StringGrid2KeyUp() {
+    int last = 0;
+    for (int value = hmi::ValueTextCount - 1; value > 0; --value) {
+        if (!GridText(value).isEmpty()) {
+            last = value;
+            break;
+        }
+    }
+    numberValues(last);
+
+    hmi::Element* el = CurrentDynamicText(host_);
+    if (!el) return;
+    int unstorable = -1;
+    for (int value = 0; value < hmi::ValueTextCount; ++value) {
+        std::string bytes;
+        if (EncodeGbk(GridText(value), bytes))
+            el->ValueTexts[static_cast<std::size_t>(value)] = std::move(bytes);
+        else if (unstorable < 0)
+            unstorable = value;
+    }
+    const int e = host_.state().CurrentElement;
+    host_.canvas().DrawElementVisual(e);
+    host_.canvas().SetSelectionFrame(e);
+    if (unstorable >= 0)
+        host_.reportError(QStringLiteral("数值 %1 的文字含有汉字字库中没有的字符，未能保存。")
+                              .arg(unstorable));
+}
+
+// --- loading ---
+
+void DynamicTextPanel::LoadElement(int e) {
+    const hmi::Element& el = host_.project().screen(host_.state().CurrentScreen).element(e);
+    // A cell still open for editing belongs to the element shown before;
+    // its text must not land in the rows about to be filled.
+    static_cast<CellEditorDelegate*>(StringGrid2->itemDelegate())->dropEditor();
+
+    loading_ = true;
+    ComboBox8->setCurrentIndex(el.DeviceType >= 0 && el.DeviceType < ComboBox8->count() ? el.DeviceType
+                                                                                          : -1);
+    MaskEdit28->setText(QString::number(el.DeviceNumber));
+    (el.HexBcd == 1 ? RadioButton14 : RadioButton13)->setChecked(true);
+
+    int lastBefore255 = -1;
+    for (int value = 0; value < hmi::ValueTextCount; ++value) {
+        const std::string& text = el.ValueTexts[static_cast<std::size_t>(value)];
+        setCell(value + 1, TextColumn, FromGbk(text));
+        if (!text.empty() && value < hmi::ValueTextCount - 1) lastBefore255 = value;
+    }
+    // One numbered row follows the last text.
+    numberValues(lastBefore255 + 1);
+    loading_ = false;
+}
