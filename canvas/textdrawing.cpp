@@ -13,8 +13,11 @@ namespace {
 // on the panel editor's usual screen (27 points = 36 pixels).
 constexpr int DotsPerMeter96Dpi = 3780;
 
+// A pair that is no character, and a lead byte with nothing after it, show
+// as the replacement mark rather than as nothing.
 QString DecodeDoubleByte(QStringDecoder& decoder, const char* bytes, int count) {
-    return decoder.decode(QByteArrayView(bytes, count));
+    const QString character = decoder.decode(QByteArrayView(bytes, count));
+    return character.isEmpty() ? QString(QChar::ReplacementCharacter) : character;
 }
 
 }  // namespace
