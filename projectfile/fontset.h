@@ -32,7 +32,4 @@ struct FontNeeds {
 std::optional<FileError> LoadFonts(const std::vector<std::string>& fontDirs,
                                    const FontNeeds& needs, FontSet& fonts);
 
-// Reads a whole file; on failure returns the system's reason.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
-
 }  // namespace hmi

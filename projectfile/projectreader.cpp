@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "projectfile/fieldtags.h"
+#include "projectfile/linewriter.h"
+#include "projectfile/wholefile.h"
 
 namespace hmi {
 
@@ -16,15 +18,23 @@ namespace {
 
 constexpr std::uint8_t Fill = 0xC0;
 
-class ImageScanner {
+// Visits the 16-byte lines of the file's bytes and sets the model. Past the
+// end of the bytes every position holds the last byte (0xEE when there are
+// none), as in the image buffer. A file of up to 300,001 bytes is visited at
+// the offsets 0, 16, .., 300,000, exactly as its image buffer would be; a
+// longer file is visited to its end, so that no part of a large project is
+// lost on reading.
+class LineScanner {
 public:
-    ImageScanner(const ImageBuffer& image, Project& project) : image_(image), project_(project) {}
+    LineScanner(const std::uint8_t* data, std::size_t size, Project& project)
+        : data_(data), size_(size), project_(project) {}
 
     void Run() {
         ResetCounters();
-        constexpr std::size_t lastLine = ImageBufferSize - 1;
+        const bool longFile = size_ > ImageBufferSize;
+        const std::size_t lastImageLine = ImageBufferSize - 1;  // 300,000
         const std::size_t stopAt = SettledOffset();
-        for (std::size_t i = 0; i <= lastLine && i < stopAt; i += 16) {
+        for (std::size_t i = 0; i < stopAt && (longFile || i <= lastImageLine); i += 16) {
             const std::uint8_t tag = At(i);
             const std::uint8_t b1 = At(i + 1);
             // The first line of every block: position byte differs from the line before.
@@ -51,33 +61,34 @@ public:
     }
 
 private:
-    // Lines made only of the buffer's last byte (the part past the end of a
-    // short file) all act alike: only 0xA3 and 0xA4 lines do anything there,
-    // and after 96 of them the descriptions counter is past position 40 and
-    // the settings are applied, so later ones change nothing. The offset
-    // after which the scan can stop without changing its result.
+    // Lines made only of the last byte (the part past the end of the file)
+    // all act alike: only 0xA3 and 0xA4 lines do anything there, and after
+    // 96 of them the descriptions counter is past position 40 and the
+    // settings are applied, so later ones change nothing. The offset after
+    // which the scan can stop without changing its result.
     std::size_t SettledOffset() const {
-        const std::vector<std::uint8_t>& b = image_.Bytes;
-        if (b.size() != ImageBufferSize) return ImageBufferSize;
-        const std::uint8_t last = b.back();
+        const std::uint8_t last = At(size_);
         static constexpr std::size_t chunk = 4096;
         std::uint8_t same[chunk];
         std::memset(same, last, chunk);
-        std::size_t start = b.size();  // the uniform tail is [start, end)
+        std::size_t start = size_;  // the bytes from start on all equal last
         while (start > 0) {
             const std::size_t n = std::min(chunk, start);
-            if (std::memcmp(b.data() + start - n, same, n) == 0) {
+            if (std::memcmp(data_ + start - n, same, n) == 0) {
                 start -= n;
                 continue;
             }
-            while (start > 0 && b[start - 1] == last) --start;
+            while (start > 0 && data_[start - 1] == last) --start;
             break;
         }
         const std::size_t firstUniformLine = (start + 15) / 16 * 16;
         return firstUniformLine + 96 * 16;
     }
 
-    std::uint8_t At(std::size_t offset) const { return ImageByteAt(image_, offset); }
+    std::uint8_t At(std::size_t offset) const {
+        if (offset < size_) return data_[offset];
+        return size_ == 0 ? EndByte : data_[size_ - 1];
+    }
     static bool IsPosition(int b) { return b >= 1 && b <= MaxScreens; }
     static bool IsElementNumber(int b) { return b >= 1 && b <= MaxElements; }
     bool FourFill(std::size_t offset) const {
@@ -182,7 +193,8 @@ private:
         project_.Buzzer = At(i + 5) == 1;
     }
 
-    const ImageBuffer& image_;
+    const std::uint8_t* data_;
+    std::size_t size_;
     Project& project_;
     std::array<int, 256> counters_{};  // position counter of each section tag
     int descriptionCounter_ = 1;
@@ -193,37 +205,28 @@ void FillImage(const std::uint8_t* data, std::size_t size, ImageBuffer& image) {
     std::copy(data, data + std::min(size, ImageBufferSize), image.Bytes.begin());
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 void ApplyImageToProject(const ImageBuffer& image, Project& project) {
-    ImageScanner(image, project).Run();
+    LineScanner(image.Bytes.data(), image.Bytes.size(), project).Run();
 }
 
 ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project& project,
                              ImageBuffer& image) {
     FillImage(data, size, image);
-    ApplyImageToProject(image, project);
+    LineScanner(data, size, project).Run();
     ReadOutcome outcome;
     outcome.SelectFirstScreen = project.ScreenCount >= 1;
     outcome.ImageLength = ComputeImageLength(image);
+    outcome.FileSize = size;
     return outcome;
 }
 
 std::optional<FileError> ReadProjectFile(const std::string& path, Project& project,
                                          ImageBuffer& image, ReadOutcome* outcome) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return FileError{path, errno ? std::strerror(errno) : "cannot open file"};
-    // Only the first 300,001 bytes count; the rest of a longer file is ignored.
-    std::vector<std::uint8_t> bytes(ImageBufferSize);
-    errno = 0;
-    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get())) return FileError{path, errno ? std::strerror(errno) : "read error"};
-    const ReadOutcome result = ReadProjectBytes(bytes.data(), n, project, image);
+    std::vector<std::uint8_t> bytes;
+    if (std::optional<std::string> reason = ReadWholeFile(path, bytes)) return FileError{path, *reason};
+    const ReadOutcome result = ReadProjectBytes(bytes.data(), bytes.size(), project, image);
     if (outcome) *outcome = result;
     return std::nullopt;
 }

@@ -24,11 +24,15 @@ struct ReadOutcome {
     bool SelectFirstScreen = false;
     // ComputeImageLength of the buffer just filled.
     int ImageLength = 0;
+    // Bytes of the file. Above ImageBufferSize the model holds the whole
+    // project but the image only its start: too large for the panel.
+    std::size_t FileSize = 0;
 };
 
 // Fills image from the first 300,001 bytes of data (past its end each
 // position takes the last byte; empty data gives 0xEE throughout) and sets
-// the model from the image.
+// the model from the lines of the data, all of them also when there are more
+// than the image holds.
 ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project& project,
                              ImageBuffer& image);
 

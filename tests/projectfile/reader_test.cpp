@@ -232,3 +232,31 @@ TEST(ProjectReader, LinesPastTheEndOfAShortFileRepeatItsLastByte) {
     EXPECT_EQ(settings->ScreenSaver, 4);
     EXPECT_FALSE(settings->Buzzer);
 }
+
+TEST(ProjectReader, ProjectLargerThanTheImageIsReadWhole) {
+    // One screen of dynamic texts fills more than the image holds; the
+    // screen after it must not be lost on reading.
+    auto project = NewProject();
+    project->ScreenCount = 2;
+    for (int e = 1; e <= 40; ++e) {
+        Element& dyn = Place(*project, 1, e, KindDynamicText);
+        for (int v = 0; v < 16; ++v) dyn.ValueTexts[static_cast<std::size_t>(v)] = std::string(24, 'a' + v);
+    }
+    Element& lamp = Place(*project, 2, 7, KindLamp);
+    lamp.DeviceNumber = 1234;
+    lamp.PosX = 3;
+    const Bytes file = WriteProjectBytes(*project, FontSet{});
+    ASSERT_GT(file.size(), ImageBufferSize);
+
+    auto back = NewProject();
+    ImageBuffer image;
+    const ReadOutcome outcome = ReadProjectBytes(file.data(), file.size(), *back, image);
+    EXPECT_EQ(outcome.FileSize, file.size());
+    EXPECT_EQ(outcome.ImageLength, 64000);  // the image cannot hold the end lines
+    EXPECT_TRUE(std::equal(image.Bytes.begin(), image.Bytes.end(), file.begin()));
+    EXPECT_EQ(back->screen(2).element(7).Present, 7);
+    EXPECT_EQ(back->screen(2).element(7).DeviceNumber, 1234);
+    EXPECT_EQ(back->screen(2).element(7).PosX, 3);
+    EXPECT_EQ(back->screen(1).element(40).ValueTexts[15], std::string(24, 'p'));
+    EXPECT_EQ(WriteProjectBytes(*back, FontSet{}), file);
+}
