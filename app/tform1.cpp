@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     createTimers();
     FormCreate();
     wireCanvasAndScreens();
+    wireFileAndDownloadCommands(client);
 }
 
 TForm1::~TForm1() {

@@ -8,10 +8,17 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/editorstate.h"
 #include "model/project.h"
 #include "canvas/canvashost.h"
+#include "projectfile/imagebuffer.h"
+
+namespace hmi {
+class DownloadController;
+}
 
 class BarGraphPanel;
 class CanvasTools;
@@ -28,6 +35,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -103,6 +111,27 @@ public:
     void N10Click();  // 退出
     void N4Click();   // 关于
 
+    // File and download commands: each only arms its step's timer.
+    void N6Click();   // 打开
+    void N8Click();   // 保存
+    void N9Click();   // 另存为
+    void N11Click();  // 下载数据
+    void Timer1Timer();  // the write step
+    void Timer5Timer();  // the read step
+
+    // The file dialogs, returning the chosen path or "" when cancelled.
+    // Tests replace them.
+    std::function<QString()> askSaveFileName;
+    std::function<QString()> askOpenFileName;
+    // Folders searched for "hzk16" and "asc16": FontSearchPath when set,
+    // else the working directory, then the executable's folder.
+    std::vector<std::string> FontDirectories() const;
+    std::vector<std::string> FontSearchPath;
+
+    const hmi::ImageBuffer& imageBuffer() const { return *image_; }
+    int ImageLength = 0;
+    hmi::DownloadController& download() { return *download_; }
+
     // --- controls, named as the user interface names them ---
     QMenuBar* MainMenu1 = nullptr;
     QAction* N5 = nullptr;
@@ -148,6 +177,8 @@ public:
     QTimer* Timer4 = nullptr;  // port step
     QTimer* Timer5 = nullptr;  // read step
     QTimer* Timer6 = nullptr;  // wake step
+    QProgressBar* DownloadProgress = nullptr;  // beside the status line
+    QToolButton* CancelDownload = nullptr;
 
 private:
     void FormCreate();
@@ -161,6 +192,9 @@ private:
     void ClearDocument(const QString& caption);
     void showMessage(const QString& title, const QString& text);
     void wireCanvasAndScreens();
+    void wireFileAndDownloadCommands(QWidget* client);
+    QString runFileDialog(bool save);
+    void showFileError(const QString& action, const std::string& file, const std::string& reason);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<hmi::Project> project_;
@@ -168,6 +202,8 @@ private:
     LcdPreview* canvas_ = nullptr;
     std::unique_ptr<CanvasTools> tools_;
     ScreenList* screenList_ = nullptr;
+    std::unique_ptr<hmi::ImageBuffer> image_;
+    hmi::DownloadController* download_ = nullptr;
 };
 
 // The window's one instance while it exists.

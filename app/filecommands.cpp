@@ -1,0 +1,140 @@
+// The window's file and download commands: the menu items arm one-shot
+// timers, and the write and read steps run in the timers' events.
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/tform1.h"
+#include "canvas/lcdpreview.h"
+#include "download/downloadcontroller.h"
+#include "projectfile/filecommands.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+void TForm1::wireFileAndDownloadCommands(QWidget* client) {
+    image_ = std::make_unique<hmi::ImageBuffer>();
+
+    askSaveFileName = [this] { return runFileDialog(true); };
+    askOpenFileName = [this] { return runFileDialog(false); };
+
+    for (QTimer* t : {Timer1, Timer5}) t->setSingleShot(false);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer5, &QTimer::timeout, this, &TForm1::Timer5Timer);
+    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(N8, &QAction::triggered, this, &TForm1::N8Click);
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(N11, &QAction::triggered, this, &TForm1::N11Click);
+
+    // Progress of a transfer, with the time left, beside the status line,
+    // and a way to stop it.
+    DownloadProgress = new QProgressBar(client);
+    DownloadProgress->setObjectName(QStringLiteral("DownloadProgress"));
+    DownloadProgress->setGeometry(220, 524, 136, 18);
+    DownloadProgress->hide();
+    download_ = new hmi::DownloadController(Timer4, Timer3, Timer6, Timer2, Label21, DownloadProgress,
+                                            this, nullptr, nullptr, this);
+    download_->SetMessageSink([this](const QString& text) { showMessage(QStringLiteral("下载数据"), text); });
+    QAction* cancel = download_->CancelAction();
+    cancel->setParent(this);
+    cancel->setObjectName(QStringLiteral("CancelDownloadAction"));
+    if (auto* fileMenu = findChild<QMenu*>(QStringLiteral("FileMenu"))) fileMenu->insertAction(N10, cancel);
+    CancelDownload = new QToolButton(client);
+    CancelDownload->setObjectName(QStringLiteral("CancelDownload"));
+    CancelDownload->setDefaultAction(cancel);
+    CancelDownload->setGeometry(358, 522, 30, 22);
+    CancelDownload->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    CancelDownload->setText(QStringLiteral("×"));
+    CancelDownload->setToolTip(cancel->text());
+    connect(download_, &hmi::DownloadController::TransferFinished, DownloadProgress, &QWidget::hide);
+    connect(cancel, &QAction::changed, this, [this, cancel] {
+        CancelDownload->setVisible(cancel->isEnabled());
+        if (cancel->isEnabled()) DownloadProgress->show();
+    });
+    CancelDownload->setVisible(cancel->isEnabled());
+}
+
+std::vector<std::string> TForm1::FontDirectories() const {
+    if (!FontSearchPath.empty()) return FontSearchPath;
+    return {ToUtf8(QDir::currentPath()), ToUtf8(QCoreApplication::applicationDirPath())};
+}
+
+QString TForm1::runFileDialog(bool save) {
+    QFileDialog dialog(this);
+    dialog.setNameFilter(QString::fromLatin1(hmi::FileDialogFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(hmi::FileDialogSuffix));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Replacing an existing file asks first, and only existing files open.
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void TForm1::showFileError(const QString& action, const std::string& file, const std::string& reason) {
+    showMessage(action, QStringLiteral("%1\n%2").arg(FromUtf8(file), FromUtf8(reason)));
+}
+
+void TForm1::N8Click() {
+    if (hmi::SaveCommandArmsWriteStep(*project_)) Timer1->start();
+}
+
+void TForm1::N9Click() {
+    const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
+    if (hmi::SaveAsCommand(*project_, state_, ask)) Timer1->start();
+}
+
+void TForm1::N6Click() { Timer5->start(); }
+
+void TForm1::N11Click() {
+    // Only a project that has a file can be downloaded.
+    const QString title = windowTitle();
+    if (title == CaptionUnnamed() || title == CaptionNoProject()) return;
+    if (download_->RefuseIfRunning()) return;
+    state_.DownloadPending = true;
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+    Timer1->stop();
+    SettingsFromControls();
+    const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
+    const hmi::WriteStepResult r = hmi::RunWriteStep(*project_, state_, ask, FontDirectories());
+    if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
+    if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
+    if (r.ArmReadStep) Timer5->start();
+}
+
+void TForm1::Timer5Timer() {
+    Timer5->stop();
+    const hmi::AskFileName ask = [this] { return ToUtf8(askOpenFileName()); };
+    const hmi::ReadStepResult r = hmi::RunReadStep(*project_, *image_, state_, ask);
+    if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
+    if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
+    if (r.Read) {
+        ImageLength = r.ImageLength;
+        SettingsToControls();
+        StringGrid1->setRowCount(project_->ScreenCount + 1);
+        if (r.SelectFirstScreen) {
+            SelectScreenRow(1, true);
+        } else {
+            // A file without screens leaves nothing to show.
+            canvas_->HideAllVisuals();
+            HideAllPanels();
+            state_.CurrentScreen = 0;
+            state_.CurrentElement = 0;
+        }
+    }
+    if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->currentText());
+}
