@@ -1,0 +1,87 @@
+// A shown window with one screen and element 1 of a kind current and loaded
+// into its panel, set up through the model, plus the pointer, keyboard and
+// button moves the panel tests make.
+#pragma once
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRect>
+#include <QStringList>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/tform1.h"
+#include "canvas/lcdpreview.h"
+#include "model/operations.h"
+#include "panels/elementpanel.h"
+#include "panels/maskedit.h"
+#include "panels/updown.h"
+
+struct PanelFixture {
+    TForm1 window;
+    QStringList messages;  // texts of the message boxes shown
+
+    explicit PanelFixture(hmi::ElementKind kind, int posX = 0, int posY = 0) {
+        window.messageSink = [this](const QString&, const QString& text) { messages << text; };
+        window.project().ScreenCount = 1;
+        window.state().CurrentScreen = 1;
+        window.show();
+        hmi::PlaceElement(window.project().screen(1), 1, kind, posX, posY);
+        Select(1);
+    }
+
+    hmi::Element& Element(int e = 1) { return window.project().screen(1).element(e); }
+
+    // Makes element e current and loads it as selecting it on the preview does.
+    void Select(int e) {
+        const int kind = Element(e).Kind;
+        window.state().CurrentElement = e;
+        window.canvas().ShowElementVisual(e);
+        window.ShowPanel(kind);
+        window.panelForKind(kind)->LoadElement(e);
+        window.panelForKind(kind)->ShowPosition(Element(e).PosX, Element(e).PosY);
+        window.canvas().SetSelectionFrame(e);
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) {
+        T* w = window.findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+
+    QLabel* Visual(int e = 1) { return window.canvas().visual(e); }
+
+    // The selection frame as the rectangle its four lines enclose.
+    QRect Frame() {
+        LcdPreview& c = window.canvas();
+        return QRect(c.frameLine(1)->x(), c.frameLine(1)->y(), c.frameLine(1)->width(),
+                     c.frameLine(3)->height());
+    }
+    int FrameRightLineX() { return window.canvas().frameLine(4)->x(); }
+};
+
+// The pointer moving over a widget's own area.
+inline void HoverOver(QWidget* widget) {
+    const QPointF inside(1, 1);
+    QMouseEvent move(QEvent::MouseMove, inside, widget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// Blanks a field with the keyboard (select all, Backspace) and types keys
+// from its first position.
+inline void TypeInto(MaskEdit* edit, const QString& keys) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, keys);
+}
+
+inline void PressEnter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
+
+inline void ClickUp(UpDown* upDown) { QTest::mouseClick(upDown->upButton(), Qt::LeftButton); }
+inline void ClickDown(UpDown* upDown) { QTest::mouseClick(upDown->downButton(), Qt::LeftButton); }
