@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace hmi {
 
@@ -22,10 +23,24 @@ std::FILE* CreateSibling(const std::string& path, std::string& tempPath) {
     return nullptr;
 }
 
+// An existing file must be writable in place: a read-only file or a folder
+// of that name is not replaced behind the user's back.
+std::optional<std::string> CheckReplaceable(const std::string& path) {
+    errno = 0;
+    std::FILE* existing = std::fopen(path.c_str(), "r+b");
+    if (existing) {
+        std::fclose(existing);
+        return std::nullopt;
+    }
+    if (errno == ENOENT) return std::nullopt;
+    return SystemReason("cannot write file");
+}
+
 }  // namespace
 
 std::optional<FileError> ReplaceFileContents(const std::string& path,
                                              const std::vector<std::uint8_t>& bytes) {
+    if (auto reason = CheckReplaceable(path)) return FileError{path, *reason};
     std::string tempPath;
     std::FILE* file = CreateSibling(path, tempPath);
     if (!file) return FileError{path, SystemReason("cannot create file")};

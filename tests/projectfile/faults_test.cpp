@@ -123,11 +123,12 @@ TEST(ProjectFileFaults, UnwritablePlaceKeepsEverythingAndSaysWhy) {
     EXPECT_EQ(err->File, intoMissingFolder);
     EXPECT_EQ(err->Reason, std::strerror(ENOENT));
 
-    // A folder in the way: the new file is written but cannot replace it.
+    // A folder in the way is not replaced.
     std::filesystem::create_directory(dir.File("taken.hmi"));
     const std::size_t filesBefore = FilesIn(dir.Path());
     err = WriteProjectFile(*ProjectWithText(), dir.File("taken.hmi"), {dir.Path()});
     ASSERT_TRUE(err);
+    EXPECT_EQ(err->Reason, std::strerror(EISDIR));
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("taken.hmi")));
     EXPECT_EQ(FilesIn(dir.Path()), filesBefore);
 }
