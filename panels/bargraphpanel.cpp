@@ -10,6 +10,7 @@
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
 #include "panels/numericfield.h"
+#include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
 #include "panels/updown.h"
 
@@ -25,51 +26,6 @@ hmi::Element* CurrentBar(PanelHost& host) {
     hmi::Element* el = host.currentElement();
     return el && el->Present != 0 && el->Kind == hmi::KindBarGraph ? el : nullptr;
 }
-
-int ChosenEntry(const QComboBox* list) { return list->findText(list->currentText()); }
-
-void ShowEntry(QComboBox* list, int index) {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& entries, QRect place) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);  // the edit field also accepts typed text
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-    list->setGeometry(place);
-    return list;
-}
-
-MaskEdit* MakeField(QWidget* parent, const char* name, int positions, MaskEdit::Accept accept,
-                    QRect place) {
-    auto* edit = new MaskEdit(positions, accept, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(place);
-    return edit;
-}
-
-UpDown* MakeUpDown(QWidget* parent, const char* name, int maximum, QPoint at) {
-    auto* upDown = new UpDown(parent);
-    upDown->setObjectName(QString::fromLatin1(name));
-    upDown->setGeometry(at.x(), at.y(), 17, 21);
-    upDown->setRange(0, maximum);
-    return upDown;
-}
-
-void MakeLabel(QWidget* parent, const QString& caption, QPoint at, bool bold = false) {
-    auto* label = new QLabel(caption, parent);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    label->move(at);
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -94,8 +50,8 @@ void BarGraphPanel::createSizeGroup() {
     MakeLabel(GroupBox15, QStringLiteral("高 :"), QPoint(8, 50), true);
     MaskEdit21 = MakeField(GroupBox15, "MaskEdit21", 3, MaskEdit::Accept::Digits, QRect(40, 16, 27, 21));
     MaskEdit22 = MakeField(GroupBox15, "MaskEdit22", 3, MaskEdit::Accept::Digits, QRect(40, 48, 27, 21));
-    UpDown21 = MakeUpDown(GroupBox15, "UpDown21", MaxWidthCells, QPoint(72, 16));
-    UpDown22 = MakeUpDown(GroupBox15, "UpDown22", MaxHeightCells, QPoint(72, 48));
+    UpDown21 = MakeUpDown(GroupBox15, "UpDown21", 0, MaxWidthCells, QPoint(72, 16));
+    UpDown22 = MakeUpDown(GroupBox15, "UpDown22", 0, MaxHeightCells, QPoint(72, 48));
 
     connect(MaskEdit21, &MaskEdit::keyPressed, this, [this] { MaskEdit21KeyPress(); });
     connect(MaskEdit22, &MaskEdit::keyPressed, this, [this] { MaskEdit22KeyPress(); });
@@ -112,19 +68,17 @@ void BarGraphPanel::createRegisterGroup() {
     GroupBox17->setGeometry(120, 40, 225, 105);
 
     MakeLabel(GroupBox17, QStringLiteral("寄存器号 ："), QPoint(8, 26));
-    ComboBox6 = MakeList(GroupBox17, "ComboBox6",
-                         {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
-                         QRect(88, 22, 57, 21));
+    ComboBox6 = MakeChoiceList(GroupBox17, "ComboBox6",
+                               {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
+                               QRect(88, 22, 57, 21));
     MaskEdit19 = MakeField(GroupBox17, "MaskEdit19", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
-    UpDown19 = MakeUpDown(GroupBox17, "UpDown19", hmi::MaxDeviceNumber, QPoint(193, 22));
+    UpDown19 = MakeUpDown(GroupBox17, "UpDown19", 0, hmi::MaxDeviceNumber, QPoint(193, 22));
     MakeLabel(GroupBox17, QStringLiteral("寄存器个数："), QPoint(8, 64));
-    ComboBox7 = MakeList(GroupBox17, "ComboBox7", {QStringLiteral("1"), QStringLiteral("2")},
-                         QRect(88, 60, 57, 21));
+    ComboBox7 = MakeChoiceList(GroupBox17, "ComboBox7", {QStringLiteral("1"), QStringLiteral("2")},
+                               QRect(88, 60, 57, 21));
 
-    connect(ComboBox6, &QComboBox::activated, this, [this] { ComboBox6Change(); });
-    connect(ComboBox6->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox6Change(); });
-    connect(ComboBox7, &QComboBox::activated, this, [this] { ComboBox7Change(); });
-    connect(ComboBox7->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox7Change(); });
+    OnChoiceChange(ComboBox6, this, [this] { ComboBox6Change(); });
+    OnChoiceChange(ComboBox7, this, [this] { ComboBox7Change(); });
     connect(MaskEdit19, &MaskEdit::keyPressed, this, [this] { MaskEdit19KeyPress(); });
     connect(UpDown19, &UpDown::clicked, this, [this] { UpDown19Click(); });
     connect(GroupBox17, &HoverGroupBox::mouseMoved, this, &BarGraphPanel::GroupBox17MouseMove);
@@ -136,25 +90,19 @@ void BarGraphPanel::createDisplayGroup() {
     GroupBox18->setGeometry(360, 40, 225, 177);
 
     MakeLabel(GroupBox18, QStringLiteral("模式 ："), QPoint(8, 26));
-    RadioButton11 = new QRadioButton(QStringLiteral("十进制"), GroupBox18);
-    RadioButton11->setObjectName(QStringLiteral("RadioButton11"));
-    RadioButton11->move(64, 22);
+    RadioButton11 = MakeRadioButton(GroupBox18, "RadioButton11", QStringLiteral("十进制"), QPoint(64, 22));
     RadioButton11->setChecked(true);
-    RadioButton12 = new QRadioButton(QStringLiteral("HEX/BCD"), GroupBox18);
-    RadioButton12->setObjectName(QStringLiteral("RadioButton12"));
-    RadioButton12->move(136, 22);
-    CheckBox11 = new QCheckBox(QStringLiteral("有符号数"), GroupBox18);
-    CheckBox11->setObjectName(QStringLiteral("CheckBox11"));
-    CheckBox11->move(64, 52);
+    RadioButton12 = MakeRadioButton(GroupBox18, "RadioButton12", QStringLiteral("HEX/BCD"), QPoint(136, 22));
+    CheckBox11 = MakeCheckBox(GroupBox18, "CheckBox11", QStringLiteral("有符号数"), QPoint(64, 52));
 
     MakeLabel(GroupBox18, QStringLiteral("满额度值 ："), QPoint(8, 92));
     MaskEdit24 = MakeField(GroupBox18, "MaskEdit24", 10, MaskEdit::Accept::DigitsOrSign,
                            QRect(88, 88, 89, 21));
-    UpDown24 = MakeUpDown(GroupBox18, "UpDown24", hmi::MaxDeviceNumber, QPoint(177, 88));
+    UpDown24 = MakeUpDown(GroupBox18, "UpDown24", 0, hmi::MaxDeviceNumber, QPoint(177, 88));
     MakeLabel(GroupBox18, QStringLiteral("零额度值 ："), QPoint(8, 128));
     MaskEdit25 = MakeField(GroupBox18, "MaskEdit25", 10, MaskEdit::Accept::DigitsOrSign,
                            QRect(88, 124, 89, 21));
-    UpDown25 = MakeUpDown(GroupBox18, "UpDown25", hmi::MaxDeviceNumber, QPoint(177, 124));
+    UpDown25 = MakeUpDown(GroupBox18, "UpDown25", 0, hmi::MaxDeviceNumber, QPoint(177, 124));
     // Kept away from the ends of the range, where clicks would stop.
     UpDown24->setPosition(ScaleStepHome);
     UpDown25->setPosition(ScaleStepHome);
@@ -194,11 +142,11 @@ void BarGraphPanel::takeTypedSize(MaskEdit* edit, int maxCells, bool width) {
 }
 
 void BarGraphPanel::MaskEdit21KeyUp(int key) {
-    if (IsEnter(key)) takeTypedSize(MaskEdit21, MaxWidthCells, true);
+    if (IsEnterKey(key)) takeTypedSize(MaskEdit21, MaxWidthCells, true);
 }
 
 void BarGraphPanel::MaskEdit22KeyUp(int key) {
-    if (IsEnter(key)) takeTypedSize(MaskEdit22, MaxHeightCells, false);
+    if (IsEnterKey(key)) takeTypedSize(MaskEdit22, MaxHeightCells, false);
 }
 
 void BarGraphPanel::UpDown21Click() {
@@ -292,14 +240,17 @@ void BarGraphPanel::MaskEdit25KeyPress() { ApplyBlankGuard(MaskEdit25); }
 // --- loading ---
 
 void BarGraphPanel::LoadElement(int e) {
-    const hmi::Element& el = host_.project().screen(host_.state().CurrentScreen).element(e);
-    host_.canvas().DrawElementVisual(e);
-    host_.canvas().SetSelectionFrame(e);
+    const hmi::EditorState& s = host_.state();
+    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
+    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    ShowPosition(el.PosX, el.PosY);
+    host_.canvas().DrawElementVisual(e);  // sized 18 x Width by 18 x Height
+    if (e == s.CurrentElement) host_.canvas().SetSelectionFrame(e);
 
     loading_ = true;
-    ShowEntry(ComboBox6, el.DeviceType);
+    ShowChoice(ComboBox6, el.DeviceType);
     MaskEdit19->setText(QString::number(el.DeviceNumber));
-    ShowEntry(ComboBox7, el.RegisterCount);
+    ShowChoice(ComboBox7, el.RegisterCount);
     CheckBox11->setChecked(el.Signed != 0);
     (el.HexBcd != 0 ? RadioButton12 : RadioButton11)->setChecked(true);
     MaskEdit24->setText(QString::number(el.Upper));

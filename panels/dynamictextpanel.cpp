@@ -10,10 +10,12 @@
 #include <QTableWidget>
 
 #include "canvas/lcdpreview.h"
+#include "panels/gbkencode.h"
 #include "panels/gbktext.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numericfield.h"
+#include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
 #include "panels/updown.h"
 
@@ -29,15 +31,6 @@ const char* const DefaultText = "文字串";
 hmi::Element* CurrentDynamicText(PanelHost& host) {
     hmi::Element* el = host.currentElement();
     return el && el->Present != 0 && el->Kind == hmi::KindDynamicText ? el : nullptr;
-}
-
-int ChosenEntry(const QComboBox* list) { return list->findText(list->currentText()); }
-
-// The text in code page 936, or nothing when it holds a character that code
-// page cannot represent (which would otherwise be stored as '?').
-bool EncodeGbk(const QString& text, std::string& bytes) {
-    bytes = ToGbk(text);
-    return FromGbk(bytes) == text;
 }
 
 }  // namespace
@@ -90,35 +83,19 @@ void DynamicTextPanel::createRegisterGroup() {
     GroupBox22->setObjectName(QStringLiteral("GroupBox22"));
     GroupBox22->setGeometry(8, 120, 241, 97);
 
-    auto* deviceLabel = new QLabel(QStringLiteral("寄存器号 ："), GroupBox22);
-    deviceLabel->move(8, 26);
-    ComboBox8 = new QComboBox(GroupBox22);
-    ComboBox8->setObjectName(QStringLiteral("ComboBox8"));
-    ComboBox8->setEditable(true);  // the edit field also accepts typed text
-    ComboBox8->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox8->addItems({QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")});
-    ComboBox8->setCurrentIndex(-1);
-    ComboBox8->setGeometry(88, 22, 57, 21);
-    MaskEdit28 = new MaskEdit(4, MaskEdit::Accept::Digits, GroupBox22);
-    MaskEdit28->setObjectName(QStringLiteral("MaskEdit28"));
-    MaskEdit28->setGeometry(152, 22, 41, 21);
-    UpDown28 = new UpDown(GroupBox22);
-    UpDown28->setObjectName(QStringLiteral("UpDown28"));
-    UpDown28->setGeometry(193, 22, 17, 21);
-    UpDown28->setRange(0, hmi::MaxDeviceNumber);
+    MakeLabel(GroupBox22, QStringLiteral("寄存器号 ："), QPoint(8, 26));
+    ComboBox8 = MakeChoiceList(GroupBox22, "ComboBox8",
+                               {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
+                               QRect(88, 22, 57, 21));
+    MaskEdit28 = MakeField(GroupBox22, "MaskEdit28", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
+    UpDown28 = MakeUpDown(GroupBox22, "UpDown28", 0, hmi::MaxDeviceNumber, QPoint(193, 22));
 
-    auto* modeLabel = new QLabel(QStringLiteral("模式 ："), GroupBox22);
-    modeLabel->move(8, 62);
-    RadioButton13 = new QRadioButton(QStringLiteral("十进制"), GroupBox22);
-    RadioButton13->setObjectName(QStringLiteral("RadioButton13"));
-    RadioButton13->move(64, 58);
+    MakeLabel(GroupBox22, QStringLiteral("模式 ："), QPoint(8, 62));
+    RadioButton13 = MakeRadioButton(GroupBox22, "RadioButton13", QStringLiteral("十进制"), QPoint(64, 58));
     RadioButton13->setChecked(true);
-    RadioButton14 = new QRadioButton(QStringLiteral("HEX/BCD"), GroupBox22);
-    RadioButton14->setObjectName(QStringLiteral("RadioButton14"));
-    RadioButton14->move(136, 58);
+    RadioButton14 = MakeRadioButton(GroupBox22, "RadioButton14", QStringLiteral("HEX/BCD"), QPoint(136, 58));
 
-    connect(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
-    connect(ComboBox8->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox8Change(); });
+    OnChoiceChange(ComboBox8, this, [this] { ComboBox8Change(); });
     connect(MaskEdit28, &MaskEdit::keyPressed, this, [this] { MaskEdit28KeyPress(); });
     connect(UpDown28, &UpDown::clicked, this, [this] { UpDown28Click(); });
     connect(GroupBox22, &HoverGroupBox::mouseMoved, this, &DynamicTextPanel::GroupBox22MouseMove);
@@ -230,33 +207,38 @@ void DynamicTextPanel::StringGrid2KeyUp() {
 
     hmi::Element* el = CurrentDynamicText(host_);
     if (!el) return;
-    int unstorable = -1;
+    bool refused = false;
     for (int value = 0; value < hmi::ValueTextCount; ++value) {
-        std::string bytes;
-        if (EncodeGbk(GridText(value), bytes))
-            el->ValueTexts[static_cast<std::size_t>(value)] = std::move(bytes);
-        else if (unstorable < 0)
-            unstorable = value;
+        std::string& stored = el->ValueTexts[static_cast<std::size_t>(value)];
+        const QString text = GridText(value);
+        // A row showing exactly the stored text keeps its bytes, so a text
+        // that does not decode cleanly (a lone lead byte left by the file's
+        // 24-byte cut) survives unchanged.
+        if (text == FromGbk(stored)) continue;
+        if (std::optional<std::string> bytes = EncodeGbk(text))
+            stored = std::move(*bytes);
+        else
+            refused = true;  // the element keeps its earlier text for that value
     }
     const int e = host_.state().CurrentElement;
     host_.canvas().DrawElementVisual(e);
     host_.canvas().SetSelectionFrame(e);
-    if (unstorable >= 0)
-        host_.reportError(QStringLiteral("数值 %1 的文字含有汉字字库中没有的字符，未能保存。")
-                              .arg(unstorable));
+    if (refused) host_.reportError(UnencodableTextMessage());
 }
 
 // --- loading ---
 
 void DynamicTextPanel::LoadElement(int e) {
-    const hmi::Element& el = host_.project().screen(host_.state().CurrentScreen).element(e);
+    const hmi::EditorState& s = host_.state();
+    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
+    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    ShowPosition(el.PosX, el.PosY);
     // A cell still open for editing belongs to the element shown before;
     // its text must not land in the rows about to be filled.
     static_cast<CellEditorDelegate*>(StringGrid2->itemDelegate())->dropEditor();
 
     loading_ = true;
-    ComboBox8->setCurrentIndex(el.DeviceType >= 0 && el.DeviceType < ComboBox8->count() ? el.DeviceType
-                                                                                          : -1);
+    ShowChoice(ComboBox8, el.DeviceType);
     MaskEdit28->setText(QString::number(el.DeviceNumber));
     (el.HexBcd == 1 ? RadioButton14 : RadioButton13)->setChecked(true);
 

@@ -9,6 +9,7 @@
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numericfield.h"
+#include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
 #include "panels/updown.h"
 
@@ -20,33 +21,6 @@ namespace {
 hmi::Element* CurrentKey(PanelHost& host) {
     hmi::Element* el = host.currentElement();
     return el && el->Present != 0 && el->Kind == hmi::KindFunctionKey ? el : nullptr;
-}
-
-// The position of the list's entry, -1 when the text typed into its edit
-// field matches none.
-int ChosenEntry(const QComboBox* list) { return list->findText(list->currentText()); }
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& entries, QRect place) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);  // the edit field also accepts typed text
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-    list->setGeometry(place);
-    return list;
-}
-
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, QPoint at) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->move(at);
-    return button;
-}
-
-void MakeLabel(QWidget* parent, const QString& caption, QPoint at) {
-    auto* label = new QLabel(caption, parent);
-    label->move(at);
 }
 
 }  // namespace
@@ -72,24 +46,21 @@ void FunctionKeyPanel::createFunctionGroup() {
     GroupBox13->setGeometry(120, 40, 169, 129);
 
     MakeLabel(GroupBox13, QStringLiteral("键 ："), QPoint(8, 26));
-    ComboBox4 = MakeList(GroupBox13, "ComboBox4",
-                         {QStringLiteral("'ESC' 键"), QStringLiteral("' ↑' 键"),
-                          QStringLiteral("' ↓' 键"), QStringLiteral("' ←' 键"),
-                          QStringLiteral("' →' 键"), QStringLiteral("'SET' 键"),
-                          QStringLiteral("'ENT' 键"), QStringLiteral("'CLR' 键")},
-                         QRect(48, 22, 105, 21));
+    ComboBox4 = MakeChoiceList(GroupBox13, "ComboBox4",
+                               {QStringLiteral("'ESC' 键"), QStringLiteral("' ↑' 键"),
+                                QStringLiteral("' ↓' 键"), QStringLiteral("' ←' 键"),
+                                QStringLiteral("' →' 键"), QStringLiteral("'SET' 键"),
+                                QStringLiteral("'ENT' 键"), QStringLiteral("'CLR' 键")},
+                               QRect(48, 22, 105, 21));
 
-    CheckBox5 = new QCheckBox(QStringLiteral("加密"), GroupBox13);
-    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
-    CheckBox5->move(8, 48);
+    CheckBox5 = MakeCheckBox(GroupBox13, "CheckBox5", QStringLiteral("加密"), QPoint(8, 48));
     CheckBox5->setVisible(false);  // carried with the element, never offered
 
-    RadioButton7 = MakeRadio(GroupBox13, "RadioButton7", QStringLiteral("设定线圈"), QPoint(8, 72));
-    RadioButton8 = MakeRadio(GroupBox13, "RadioButton8", QStringLiteral("画面跳转"), QPoint(8, 98));
+    RadioButton7 = MakeRadioButton(GroupBox13, "RadioButton7", QStringLiteral("设定线圈"), QPoint(8, 72));
+    RadioButton8 = MakeRadioButton(GroupBox13, "RadioButton8", QStringLiteral("画面跳转"), QPoint(8, 98));
     RadioButton7->setChecked(true);
 
-    connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(); });
-    connect(ComboBox4->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox4Change(); });
+    OnChoiceChange(ComboBox4, this, [this] { ComboBox4Change(); });
     connect(CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
     connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButton7Click();
@@ -105,26 +76,20 @@ void FunctionKeyPanel::createCoilGroup() {
     GroupBox14->setGeometry(304, 40, 281, 129);
 
     MakeLabel(GroupBox14, QStringLiteral("线圈号 ："), QPoint(8, 26));
-    ComboBox5 = MakeList(GroupBox14, "ComboBox5",
-                         {QStringLiteral("M"), QStringLiteral("X"), QStringLiteral("Y"),
-                          QStringLiteral("S"), QStringLiteral("T")},
-                         QRect(72, 22, 57, 21));
-    MaskEdit18 = new MaskEdit(4, MaskEdit::Accept::Digits, GroupBox14);
-    MaskEdit18->setObjectName(QStringLiteral("MaskEdit18"));
-    MaskEdit18->setGeometry(136, 22, 41, 21);
-    UpDown18 = new UpDown(GroupBox14);
-    UpDown18->setObjectName(QStringLiteral("UpDown18"));
-    UpDown18->setGeometry(177, 22, 17, 21);
-    UpDown18->setRange(0, hmi::MaxDeviceNumber);
+    ComboBox5 = MakeChoiceList(GroupBox14, "ComboBox5",
+                               {QStringLiteral("M"), QStringLiteral("X"), QStringLiteral("Y"),
+                                QStringLiteral("S"), QStringLiteral("T")},
+                               QRect(72, 22, 57, 21));
+    MaskEdit18 = MakeField(GroupBox14, "MaskEdit18", 4, MaskEdit::Accept::Digits, QRect(136, 22, 41, 21));
+    UpDown18 = MakeUpDown(GroupBox14, "UpDown18", 0, hmi::MaxDeviceNumber, QPoint(177, 22));
 
-    RadioButton5 = MakeRadio(GroupBox14, "RadioButton5", QStringLiteral("设定为ON"), QPoint(8, 60));
-    RadioButton6 = MakeRadio(GroupBox14, "RadioButton6", QStringLiteral("设定为OFF"), QPoint(136, 60));
-    RadioButton9 = MakeRadio(GroupBox14, "RadioButton9", QStringLiteral("取反"), QPoint(8, 92));
-    RadioButton10 = MakeRadio(GroupBox14, "RadioButton10", QStringLiteral("瞬时ON"), QPoint(136, 92));
+    RadioButton5 = MakeRadioButton(GroupBox14, "RadioButton5", QStringLiteral("设定为ON"), QPoint(8, 60));
+    RadioButton6 = MakeRadioButton(GroupBox14, "RadioButton6", QStringLiteral("设定为OFF"), QPoint(136, 60));
+    RadioButton9 = MakeRadioButton(GroupBox14, "RadioButton9", QStringLiteral("取反"), QPoint(8, 92));
+    RadioButton10 = MakeRadioButton(GroupBox14, "RadioButton10", QStringLiteral("瞬时ON"), QPoint(136, 92));
     RadioButton5->setChecked(true);
 
-    connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Change(); });
-    connect(ComboBox5->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox5Change(); });
+    OnChoiceChange(ComboBox5, this, [this] { ComboBox5Change(); });
     connect(MaskEdit18, &MaskEdit::keyPressed, this, [this] { MaskEdit18KeyPress(); });
     connect(UpDown18, &UpDown::clicked, this, [this] { UpDown18Click(); });
     connect(GroupBox14, &HoverGroupBox::mouseMoved, this, &FunctionKeyPanel::GroupBox14MouseMove);
@@ -139,13 +104,8 @@ void FunctionKeyPanel::createScreenGroup() {
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
 
     MakeLabel(GroupBox4, QStringLiteral("跳转至画面 ："), QPoint(8, 26));
-    MaskEdit15 = new MaskEdit(2, MaskEdit::Accept::Digits, GroupBox4);
-    MaskEdit15->setObjectName(QStringLiteral("MaskEdit15"));
-    MaskEdit15->setGeometry(96, 22, 25, 21);
-    UpDown15 = new UpDown(GroupBox4);
-    UpDown15->setObjectName(QStringLiteral("UpDown15"));
-    UpDown15->setGeometry(121, 22, 17, 21);
-    UpDown15->setRange(0, MaxTargetScreen);
+    MaskEdit15 = MakeField(GroupBox4, "MaskEdit15", 2, MaskEdit::Accept::Digits, QRect(96, 22, 25, 21));
+    UpDown15 = MakeUpDown(GroupBox4, "UpDown15", 0, MaxTargetScreen, QPoint(121, 22));
 
     connect(MaskEdit15, &MaskEdit::keyPressed, this, [this] { MaskEdit15KeyPress(); });
     connect(UpDown15, &UpDown::clicked, this, [this] { UpDown15Click(); });
@@ -233,15 +193,16 @@ void FunctionKeyPanel::CheckBox5Click() {
 // the handlers are held off while the controls are set, so loading an
 // element never changes the current one.
 void FunctionKeyPanel::LoadElement(int e) {
-    const hmi::Element& el = host_.project().screen(host_.state().CurrentScreen).element(e);
+    const hmi::EditorState& s = host_.state();
+    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
+    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    ShowPosition(el.PosX, el.PosY);
     host_.canvas().DrawElementVisual(e);
 
     loading_ = true;
-    ComboBox4->setCurrentIndex(el.Key >= 0 && el.Key < ComboBox4->count() ? el.Key : -1);
+    ShowChoice(ComboBox4, el.Key);
     (el.KeyAction == 1 ? RadioButton8 : RadioButton7)->setChecked(true);
-    ComboBox5->setCurrentIndex(el.DeviceType >= 0 && el.DeviceType < ComboBox5->count()
-                                   ? el.DeviceType
-                                   : -1);
+    ShowChoice(ComboBox5, el.DeviceType);
     MaskEdit18->setText(QString::number(el.DeviceNumber));
     if (QRadioButton* op = operationButton(el.Mode)) {
         op->setChecked(true);
@@ -258,5 +219,5 @@ void FunctionKeyPanel::LoadElement(int e) {
     loading_ = false;
 
     showActionGroup();
-    host_.canvas().SetSelectionFrame(e);
+    if (e == s.CurrentElement) host_.canvas().SetSelectionFrame(e);
 }

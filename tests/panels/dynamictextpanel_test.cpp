@@ -70,6 +70,7 @@ private slots:
     void loadingNumbersOneRowAfterTheLastText();
     void loadingDropsATextStillBeingTyped();
     void textOutsideTheCodePageIsReportedAndNotStored();
+    void textCutInsideACharacterSurvivesAKeyRelease();
     void registerFieldsStoreTheirValues();
     void blankLedNumberReportsAndStoresNothing();
 };
@@ -226,6 +227,23 @@ void DynamicTextPanelTest::textOutsideTheCodePageIsReportedAndNotStored() {
     QVERIFY(!rig.errors.isEmpty());
     QCOMPARE(rig.Element().ValueTexts[2], std::string("ok"));
     QCOMPARE(rig.Element().ValueTexts[0], Gbk("文字串"));
+}
+
+// The file keeps 24 bytes of a text, which can end in the first byte of a
+// two-byte character; such a text is shown and kept, not refused.
+void DynamicTextPanelTest::textCutInsideACharacterSurvivesAKeyRelease() {
+    CurrentElementRig rig(hmi::KindDynamicText);
+    const std::string cut = Gbk("文字") + "\xD6";
+    rig.Element().ValueTexts[1] = cut;
+    rig.Select(1);
+    DynamicTextPanel* p = Panel(rig);
+
+    QLineEdit* editor = EditText(p, 3);
+    QTest::keyClicks(editor, "c");
+
+    QVERIFY(rig.errors.isEmpty());
+    QCOMPARE(rig.Element().ValueTexts[1], cut);
+    QCOMPARE(rig.Element().ValueTexts[3], std::string("c"));
 }
 
 void DynamicTextPanelTest::registerFieldsStoreTheirValues() {
