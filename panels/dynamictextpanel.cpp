@@ -51,6 +51,7 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setMaxLength(MaxTextChars);
             panel_->cellEditor_ = line;
             panel_->cellEditorRow_ = index.row();
             line->installEventFilter(panel_);

@@ -19,6 +19,10 @@ class DynamicTextPanel : public ElementPanel {
     Q_OBJECT
 public:
     static constexpr int GridRows = 257;  // heading row + one per value 0..255
+    // Characters a cell takes, as the static text field: far more than the
+    // 24 bytes of an LCD line that the file keeps, and a bound on the width
+    // of the value-0 visual.
+    static constexpr int MaxTextChars = 200;
 
     DynamicTextPanel(PanelHost& host, QWidget* parent = nullptr);
 
