@@ -24,8 +24,9 @@ QString DecodeDoubleByte(QStringDecoder& decoder, const char* bytes, int count) 
 
 std::vector<TextGlyph> LayOutText(const std::string& bytes) {
     std::vector<TextGlyph> glyphs;
-    // Stateless, so a lone lead byte is not held back for the next call.
-    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    // Stateless, so a lone lead byte is not held back for the next call;
+    // made once, as opening the converter costs more than a whole text.
+    static QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     const int n = static_cast<int>(bytes.size());
     for (int i = 0; i < n;) {
         const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);

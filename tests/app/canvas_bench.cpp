@@ -1,2 +1,80 @@
-// Placeholder replaced below.
-int main() { return 0; }
+// Screen selection and text redraw on the preview.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "app/tform1.h"
+#include "canvas/lcdpreview.h"
+#include "model/operations.h"
+
+namespace {
+
+// 24 bytes: twelve two-byte characters.
+const std::string kChineseLine =
+    "\xCE\xC4\xD7\xD6\xB4\xAE\xB2\xE2\xCA\xD4\xD6\xF7\xBB\xAD\xC3\xE6\xCE\xC4\xD7\xD6\xB4\xAE\xB2\xE2";
+// 24 bytes mixing letters and characters.
+const std::string kMixedLine = "Temp \xCE\xC4\xD7\xD6 = 12.5 \xB2\xE2\xCA\xD4 ok";
+
+// A window with a new project of two screens; screen 1 holds 48 elements of
+// every kind in turn, texts of 24 bytes.
+void FillScreen(TForm1& w) {
+    w.N5Click();
+    w.BitBtn1Click();
+    w.BitBtn1Click();
+    hmi::Screen& screen = w.project().screen(1);
+    for (int e = 1; e <= hmi::MaxElements; ++e) {
+        const auto kind = static_cast<hmi::ElementKind>(1 + (e - 1) % 6);
+        hmi::PlaceElement(screen, e, kind, (e * 3) % 23, (e * 5) % 7);
+        hmi::Element& el = screen.element(e);
+        el.Text = e % 2 ? kChineseLine : kMixedLine;
+        el.ValueTexts[0] = kMixedLine;
+        el.Digits = 1 + e % 10;
+        el.Decimals = e % 3;
+        el.Signed = e % 2;
+        el.Key = e % 8;
+        el.Mode = e % 2;
+    }
+}
+
+void BM_SelectScreenOf48(benchmark::State& state) {
+    TForm1 w;
+    FillScreen(w);
+    for (auto _ : state) {
+        w.SelectScreenRow(1, true);
+        benchmark::DoNotOptimize(w.state().CurrentElement);
+    }
+}
+BENCHMARK(BM_SelectScreenOf48)->Unit(benchmark::kMillisecond);
+
+// What one keystroke in a text field costs the preview: the text changes by
+// one byte and its visual is redrawn and reframed.
+void BM_RedrawTextAfterKeystroke(benchmark::State& state) {
+    TForm1 w;
+    FillScreen(w);
+    w.SelectScreenRow(1, true);
+    w.state().CurrentElement = 1;
+    hmi::Element& el = w.project().screen(1).element(1);
+    el.Text = kMixedLine;
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        if (longer) el.Text.push_back('x');
+        else el.Text.pop_back();
+        w.canvas().DrawElementVisual(1);
+        w.canvas().SetSelectionFrame(1);
+    }
+}
+BENCHMARK(BM_RedrawTextAfterKeystroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
