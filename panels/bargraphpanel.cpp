@@ -250,6 +250,7 @@ void BarGraphPanel::LoadElement(int e) {
     loading_ = true;
     ShowChoice(ComboBox6, el.DeviceType);
     MaskEdit19->setText(QString::number(el.DeviceNumber));
+    UpDown19->setPosition(el.DeviceNumber);
     ShowChoice(ComboBox7, el.RegisterCount);
     CheckBox11->setChecked(el.Signed != 0);
     (el.HexBcd != 0 ? RadioButton12 : RadioButton11)->setChecked(true);
@@ -257,5 +258,9 @@ void BarGraphPanel::LoadElement(int e) {
     MaskEdit25->setText(QString::number(el.Lower));
     MaskEdit22->setText(QString::number(el.Height * DotsPerCell));
     MaskEdit21->setText(QString::number(el.Width * DotsPerCell));
+    // The buttons step from the loaded sizes also before the pointer has
+    // crossed their group.
+    UpDown22->setPosition(el.Height);
+    UpDown21->setPosition(el.Width);
     loading_ = false;
 }

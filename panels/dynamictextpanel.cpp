@@ -241,6 +241,7 @@ void DynamicTextPanel::LoadElement(int e) {
     loading_ = true;
     ShowChoice(ComboBox8, el.DeviceType);
     MaskEdit28->setText(QString::number(el.DeviceNumber));
+    UpDown28->setPosition(el.DeviceNumber);
     (el.HexBcd == 1 ? RadioButton14 : RadioButton13)->setChecked(true);
 
     int lastBefore255 = -1;

@@ -204,6 +204,7 @@ void FunctionKeyPanel::LoadElement(int e) {
     (el.KeyAction == 1 ? RadioButton8 : RadioButton7)->setChecked(true);
     ShowChoice(ComboBox5, el.DeviceType);
     MaskEdit18->setText(QString::number(el.DeviceNumber));
+    UpDown18->setPosition(el.DeviceNumber);
     if (QRadioButton* op = operationButton(el.Mode)) {
         op->setChecked(true);
     } else {
@@ -215,6 +216,7 @@ void FunctionKeyPanel::LoadElement(int e) {
         }
     }
     MaskEdit15->setText(QString::number(el.TargetScreen));
+    UpDown15->setPosition(el.TargetScreen);
     CheckBox5->setChecked(el.KeyEncrypted != 0);
     loading_ = false;
 

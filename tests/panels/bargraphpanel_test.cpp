@@ -139,8 +139,8 @@ void BarGraphPanelTest::sizeStepsStopAtTheirEnds() {
     rig.Element().Width = 22;
     rig.Select(1);
     BarGraphPanel* p = Panel(rig);
-    HoverOver(p->GroupBox15);
 
+    // Loading puts the buttons at the loaded sizes.
     QTest::mouseClick(p->UpDown22->upButton(), Qt::LeftButton);
     QTest::mouseClick(p->UpDown21->upButton(), Qt::LeftButton);
     QCOMPARE(rig.Element().Height, 8);
