@@ -260,3 +260,47 @@ TEST(ProjectReader, ProjectLargerThanTheImageIsReadWhole) {
     EXPECT_EQ(back->screen(1).element(40).ValueTexts[15], std::string(24, 'p'));
     EXPECT_EQ(WriteProjectBytes(*back, FontSet{}), file);
 }
+
+TEST(ProjectReader, LaterTagsAreTestedOnTheLineWhereARecordEnded) {
+    const Bytes file = Concat({
+        Concat({{0xA1, 1, 1}, Repeat('x', 12), {0x30}}),  // text record; passes over the next line
+        Concat({{0xA2, 1, 5, 1, 'y'}, Repeat(0, 11)}),     // tested as 0xA2 right away; passes over two
+        Repeat(0, 16),
+        Concat({{0xA3, 7, 'd'}, Repeat(0, 13)}),           // tested as 0xA3 right away; passes over one
+        FilledLine({0xA4, 3, 1, 2, 5, 1}),                 // tested as 0xA4 right away
+    });
+    auto project = NewProject();
+    Read(file, *project);
+    // The text runs on into the passed-over line's bytes 3..14.
+    EXPECT_EQ(project->screen(1).element(1).Text, std::string(12, 'x') + "\x01y");
+    EXPECT_EQ(project->screen(1).element(1).ValueTexts[5], "y");
+    EXPECT_EQ(project->screen(1).Description, "d");  // numbered by order, byte 1 unused
+    EXPECT_EQ(project->ScreenCount, 2);
+    EXPECT_EQ(project->LinkType, 1);
+    EXPECT_EQ(project->ComPort, 2);
+    EXPECT_EQ(project->ScreenSaver, 5);
+    EXPECT_TRUE(project->Buzzer);
+}
+
+TEST(ProjectReader, TextRecordConditions) {
+    // first line of a would-be record -> whether it is read
+    struct Case { Bytes line; bool read; };
+    const Case cases[] = {
+        {Concat({{0xA1, 1, 2, 'a'}, Repeat(0, 12)}), true},
+        {FilledLine({0xA1, 1}), false},                        // section end
+        {Concat({{0xA1, 41, 2, 'a'}, Repeat(0, 12)}), false},  // no such position
+        {Concat({{0xA2, 1, 0, 2, 'a'}, Repeat(0, 11)}), true},
+        {FilledLine({0xA2, 1, 0, 2, 0}), false},               // a record's third line
+        {FilledLine({0xA2, 1}), false},
+        {Concat({{0xA2, 0, 0, 2, 'a'}, Repeat(0, 11)}), false},
+    };
+    for (const Case& c : cases) {
+        auto project = NewProject();
+        Element& el = project->screen(1).element(2);
+        el.Text = "old";
+        el.ValueTexts[0] = "old";
+        Read(Concat({c.line, Repeat(0, 48)}), *project);
+        const std::string& got = c.line[0] == 0xA1 ? el.Text : el.ValueTexts[0];
+        EXPECT_EQ(got != "old", c.read) << int(c.line[0]) << " " << int(c.line[1]) << " " << int(c.line[4]);
+    }
+}
