@@ -66,7 +66,13 @@ void ScreenList::CurrentCellChanged(int row, int previousRow) {
 }
 
 void ScreenList::SelectRow(int row, bool force) {
-    if (row < 1 || row >= grid_->rowCount()) return;
+    const int rows = host_.project().ScreenCount + 1;
+    if (grid_->rowCount() != rows) {
+        // The model's screens changed behind the list (a file was read).
+        const QSignalBlocker blocker(grid_);
+        grid_->setRowCount(rows);
+    }
+    if (row < 1 || row >= rows) return;
     if (row == grid_->currentRow() && !force) return;
     {
         const QSignalBlocker blocker(grid_);

@@ -6,7 +6,6 @@
 #include "canvas/canvashost.h"
 #include "canvas/lcdpreview.h"
 #include "model/operations.h"
-#include "model/registerreadout.h"
 #include "panels/elementpanel.h"
 
 CanvasTools::CanvasTools(CanvasHost& host) : host_(host) {}
@@ -93,7 +92,7 @@ void CanvasTools::VisualMouseMove(Qt::MouseButtons buttons, int x, int y) {
 
     if (ElementPanel* panel = host_.panelForKind(el.Kind)) panel->ShowPosition(el.PosX, el.PosY);
     if (el.Kind == hmi::KindRegister) {
-        const int cells = hmi::RegisterReadoutCellCount(el.Digits, std::clamp(el.Decimals, 0, 20), el.Signed != 0);
+        const int cells = static_cast<int>(LcdPreview::ReadoutCells(el).size());
         visual->resize(LcdPreview::CellPixels * cells, visual->height());
     }
     canvas.SetSelectionFrame(e);

@@ -124,10 +124,7 @@ void LcdPreview::DrawElementVisual(int e) {
     }
     case hmi::KindRegister: {
         hmi::NormaliseDigits(el);
-        // A Decimals above 10 from a file would ask for an endless readout;
-        // draw at most the cells of ten digits and ten decimals.
-        const std::vector<char> cells = hmi::RegisterReadoutCells(
-            el.Digits, std::clamp(el.Decimals, 0, 20), el.Signed != 0);
+        const std::vector<char> cells = ReadoutCells(el);
         showDrawn(textdrawing::LayOutReadout(cells), PixelsOf(static_cast<long long>(cells.size())));
         break;
     }
@@ -145,6 +142,11 @@ void LcdPreview::DrawElementVisual(int e) {
     default:
         break;  // no kind: the visual keeps what it had
     }
+}
+
+std::vector<char> LcdPreview::ReadoutCells(const hmi::Element& element) {
+    return hmi::RegisterReadoutCells(std::clamp(element.Digits, 0, 255), std::clamp(element.Decimals, -255, 255),
+                                     element.Signed != 0);
 }
 
 void LcdPreview::SetSelectionFrame(int e) {

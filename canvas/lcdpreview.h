@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <array>
+#include <vector>
 
 #include "canvas/picturelabel.h"
 #include "model/editorstate.h"
@@ -50,6 +51,11 @@ public:
     QLabel* visual(int e) const { return visuals_.at(static_cast<std::size_t>(e - 1)); }
     QLabel* image() const { return image_; }
     QFrame* frameLine(int i) const { return lines_.at(static_cast<std::size_t>(i - 1)); }
+
+    // The readout cells a register shows. Digits and Decimals are taken
+    // within 255 either way (beyond all a project file can hold), so that
+    // no stored value can ask for an endless readout.
+    static std::vector<char> ReadoutCells(const hmi::Element& element);
 
     // Cell of a visual Left / Top, truncating toward zero.
     static int CellOfLeft(int left) { return (left - VisualOffsetX) / CellPixels; }

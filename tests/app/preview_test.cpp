@@ -172,6 +172,9 @@ private slots:
         QTest::newRow("digits 12 with 3 decimals") << 12 << 3 << false << 198 << 10;
         QTest::newRow("3 digits 5 decimals becomes 5") << 3 << 5 << false << 126 << 5;
         QTest::newRow("signed digits 0") << 0 << 0 << true << 36 << 1;
+        QTest::newRow("12 decimals keep 12 digits") << 12 << 12 << false << 252 << 12;
+        QTest::newRow("file junk stays bounded") << 300 << 300 << false << 18 * 257 << 300;
+        QTest::newRow("negative decimals") << 4 << -5 << false << 162 << 4;
     }
     void registerReadouts() {
         QFETCH(int, digits);
