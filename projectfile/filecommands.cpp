@@ -52,8 +52,8 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
         state.FileName.clear();
         state.FileName = askOpen();
     }
+    ReadOutcome outcome;
     if (!state.FileName.empty()) {
-        ReadOutcome outcome;
         result.Error = ReadProjectFile(state.FileName, project, image, &outcome);
         if (result.Error) {
             if (!download) state.FileName.clear();
@@ -62,10 +62,15 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
             result.Caption = CaptionForFile(state.FileName);
             result.SelectFirstScreen = outcome.SelectFirstScreen;
             result.ImageLength = outcome.ImageLength;
+            // What the download sends plus the three end lines must be the whole file.
+            result.ImageIncomplete = static_cast<std::size_t>(outcome.ImageLength) + 48 < outcome.FileSize;
         }
     }
     if (download) {
-        result.StartLink = result.Read;
+        result.StartLink = result.Read && !result.ImageIncomplete;
+        if (result.Read && result.ImageIncomplete)
+            result.Error = FileError{state.FileName, "项目文件过大（" + std::to_string(outcome.FileSize) +
+                                                         " 字节），超出面板映像的 300001 字节，无法下载。"};
         state.DownloadPending = false;
     }
     return result;

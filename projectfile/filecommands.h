@@ -64,12 +64,17 @@ struct ReadStepResult {
     bool SelectFirstScreen = false;      // select screen position 1 (list row 1)
     int ImageLength = 0;                 // valid when Read
     bool StartLink = false;              // download goes on: arm the port step (Timer4)
+    // The file is larger than the image can carry (its end lines lie beyond
+    // the first 300,001 bytes): the model holds it all, but a download would
+    // send only a cut-off start, so it does not go on (Error says why).
+    bool ImageIncomplete = false;
 };
 
 // Without a pending download: empties FileName and asks for a file to open.
 // With one: reads back FileName without asking. A file that cannot be read
 // changes neither the model, the image nor the title, and ends the download;
-// after a failed open FileName is empty as after a cancelled one.
+// after a failed open FileName is empty as after a cancelled one. A download
+// of a file too large for the image ends after reading, with an error.
 ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& state,
                            const AskFileName& askOpen);
 

@@ -189,3 +189,31 @@ TEST(FileCommands, DownloadChainReadsBackWithoutADialog) {
     EXPECT_FALSE(failed.StartLink);
     EXPECT_FALSE(state.DownloadPending);
 }
+
+TEST(FileCommands, DownloadOfAProjectLargerThanTheImageStopsAfterReading) {
+    TempDir dir;
+    WriteSyntheticFonts(dir.Path());
+    const std::string path = dir.File("big.hmi");
+    auto project = OneScreen();
+    for (int e = 1; e <= 30; ++e)
+        for (int v = 0; v < 16; ++v)
+            Place(*project, 1, e, KindDynamicText).ValueTexts[static_cast<std::size_t>(v)] = std::string(24, 'x');
+    // whether a download is pending -> link started, error shown
+    for (bool download : {false, true}) {
+        EditorState state;
+        state.FileName = path;
+        state.DownloadPending = download;
+        Dialog dialog{path};
+        ASSERT_TRUE(RunWriteStep(*project, state, dialog.Ask(), {dir.Path()}).Written);
+        state.DownloadPending = download;
+        auto back = NewProject();
+        ImageBuffer image;
+        const ReadStepResult r = RunReadStep(*back, image, state, dialog.Ask());
+        EXPECT_TRUE(r.Read);
+        EXPECT_TRUE(r.ImageIncomplete);
+        EXPECT_FALSE(r.StartLink);
+        EXPECT_EQ(r.Error.has_value(), download);
+        EXPECT_FALSE(state.DownloadPending);
+        EXPECT_EQ(back->screen(1).element(30).ValueTexts[15], std::string(24, 'x'));
+    }
+}
