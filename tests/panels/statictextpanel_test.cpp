@@ -87,13 +87,18 @@ void StaticTextPanelTest::unencodableCharacterIsRefused() {
     TypeText(edit, QStringLiteral("AB"));
 
     edit->setFocus();
-    edit->end(false);
+    edit->setCursorPosition(1);
     TypeChar(edit, QChar(0xD55C));  // Hangul has no code in code page 936
 
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.Element().Text, std::string("AB"));
     QCOMPARE(edit->text(), QStringLiteral("AB"));
     QCOMPARE(f.Visual()->width(), 36);
+
+    // Typing goes on where the refused character was.
+    TypeChar(edit, QLatin1Char('x'));
+    QCOMPARE(f.Element().Text, std::string("AxB"));
+    QCOMPARE(f.Visual()->width(), 54);
 }
 
 void StaticTextPanelTest::otherKindIsNotWritten() {
