@@ -49,6 +49,8 @@ LcdPreview::LcdPreview(QWidget* frame, hmi::Project& project, hmi::EditorState& 
         line->setObjectName(QStringLiteral("line%1").arg(i));
         line->setPalette(black);
         line->setAutoFillBackground(true);
+        // A press on the frame reaches the visual beneath it.
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setGeometry(0, HiddenFrameTop, 1, 1);
         lines_[static_cast<std::size_t>(i - 1)] = line;
     }

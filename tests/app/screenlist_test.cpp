@@ -279,6 +279,22 @@ private slots:
         QCOMPARE(d.state().CurrentElement, 9);
     }
 
+    // The file reader fills the model and selects position 1: the list
+    // takes the model's screens.
+    void selectingAfterTheModelChanged() {
+        FormDriver d;
+        d.newProject();
+        d.w.project().ScreenCount = 3;
+        d.screen(2).ScreenNumber = 5;
+        hmi::PlaceElement(d.screen(1), 4, hmi::KindLamp, 2, 2);
+        d.w.SelectScreenRow(1, true);
+        QCOMPARE(d.grid()->rowCount(), 4);
+        QCOMPARE(d.grid()->currentRow(), 1);
+        QCOMPARE(Cell(d, 2, 0), QStringLiteral("5"));
+        QCOMPARE(d.state().CurrentElement, 4);
+        QVERIFY(d.shown(d.visual(4)));
+    }
+
     void screenPanelLoadsFromTheModel() {
         FormDriver d;
         d.newProject();

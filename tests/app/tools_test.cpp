@@ -286,6 +286,33 @@ private slots:
         QCOMPARE(d.visual(1)->pos(), QPoint(403, 123));
     }
 
+    // Through the window as the platform delivers the pointer: the press
+    // finds the visual under the frame, and the pressed visual keeps the
+    // mouse while the pointer leaves it.
+    void pointerThroughTheWindow() {
+        FormDriver d;
+        d.w.show();
+        OneScreen(d);
+        d.place("SpeedButton2", QPoint(0, 0));  // lamp 1 at (7, 15)
+        d.place("SpeedButton2", QPoint(100, 100));
+        QWindow* window = d.w.windowHandle();
+        QVERIFY(window);
+        auto at = [&](QPoint inPreview) { return d.find("GroupBox2")->mapTo(&d.w, inPreview); };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(QPoint(7, 15)));  // on the frame's corner
+        QCOMPARE(d.state().CurrentElement, 1);
+        QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxLed"));
+        QTest::mouseMove(window, at(QPoint(7 + 18 * 10, 15 + 18 * 3)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(QPoint(7 + 18 * 10, 15 + 18 * 3)));
+        QCOMPARE(d.visual(1)->pos(), QPoint(7 + 18 * 10, 15 + 18 * 3));
+        QCOMPARE(QPoint(d.screen(1).element(1).PosX, d.screen(1).element(1).PosY), QPoint(10, 3));
+
+        // A placement through the window: press and release on the picture.
+        d.arm("SpeedButton1");
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(QPoint(8 + 300, 16 + 10)));
+        QCOMPARE(d.screen(1).element(3).Kind, int(hmi::KindText));
+        QCOMPARE(d.visual(3)->pos(), QPoint(7 + 18 * 16, 15));
+    }
+
     void draggingARegisterKeepsItsReadoutWidth() {
         FormDriver d;
         OneScreen(d);
