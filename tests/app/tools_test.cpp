@@ -293,18 +293,23 @@ private slots:
         FormDriver d;
         d.w.show();
         OneScreen(d);
-        d.place("SpeedButton2", QPoint(0, 0));  // lamp 1 at (7, 15)
-        d.place("SpeedButton2", QPoint(100, 100));
+        d.place("SpeedButton2", QPoint(0, 0));
+        d.place("SpeedButton2", QPoint(100, 100));  // lamp 2 at (97, 105), framed
         QWindow* window = d.w.windowHandle();
         QVERIFY(window);
         auto at = [&](QPoint inPreview) { return d.find("GroupBox2")->mapTo(&d.w, inPreview); };
-        QTest::mousePress(window, Qt::LeftButton, {}, at(QPoint(7, 15)));  // on the frame's corner
-        QCOMPARE(d.state().CurrentElement, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(QPoint(8 + 300, 16 + 10)));  // deselect
+        QCOMPARE(d.state().CurrentElement, 0);
+        QCOMPARE(d.frame().topLeft(), QPoint(97, 105));
+
+        QTest::mousePress(window, Qt::LeftButton, {}, at(QPoint(97, 105)));  // on the frame's corner
+        QCOMPARE(d.state().CurrentElement, 2);
         QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxLed"));
-        QTest::mouseMove(window, at(QPoint(7 + 18 * 10, 15 + 18 * 3)));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at(QPoint(7 + 18 * 10, 15 + 18 * 3)));
-        QCOMPARE(d.visual(1)->pos(), QPoint(7 + 18 * 10, 15 + 18 * 3));
-        QCOMPARE(QPoint(d.screen(1).element(1).PosX, d.screen(1).element(1).PosY), QPoint(10, 3));
+        const QPoint target(97 + 18 * 10, 105 - 18 * 3);
+        QTest::mouseMove(window, at(target));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(target));
+        QCOMPARE(d.visual(2)->pos(), target);
+        QCOMPARE(QPoint(d.screen(1).element(2).PosX, d.screen(1).element(2).PosY), QPoint(15, 2));
 
         // A placement through the window: press and release on the picture.
         d.arm("SpeedButton1");
