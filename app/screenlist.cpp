@@ -1,6 +1,7 @@
 #include "app/screenlist.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -22,6 +23,13 @@ ScreenList::ScreenList(CanvasHost& host, QTableWidget* grid, ScreenPanel* panel,
     : QObject(grid), host_(host), grid_(grid), panel_(panel), tools_(tools) {
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previousRow, int) { CurrentCellChanged(row, previousRow); });
+    // The number column is fixed: the list never scrolls sideways, also not
+    // when selecting a description cell would bring its far edge into view.
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* sideways = grid_->horizontalScrollBar();
+    connect(sideways, &QScrollBar::valueChanged, this, [sideways](int value) {
+        if (value != 0) sideways->setValue(0);
+    });
 }
 
 // Cells drawn like a heading take no clicks and no keyboard cursor.

@@ -1,5 +1,6 @@
 // The screen list, the screen selection walk and the screen property panel.
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "formdriver.h"
@@ -29,6 +30,7 @@ private slots:
     // panel as each is selected.
     void newScreensShowTheirPosition() {
         FormDriver d;
+        d.w.show();
         d.newProject();
         for (int i = 0; i < 3; ++i) d.addScreen();
         QCOMPARE(d.grid()->rowCount(), 4);
@@ -45,6 +47,8 @@ private slots:
             QCOMPARE(d.screenPanel()->MaskEdit29->text().trimmed(), QString::number(row));
             QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxPAGE"));
         }
+        // The number column stays in view.
+        QCOMPARE(d.grid()->horizontalScrollBar()->value(), 0);
         // The keyboard moves the selection too.
         d.grid()->setFocus();
         QTest::keyClick(d.grid(), Qt::Key_Up);
