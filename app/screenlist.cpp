@@ -107,11 +107,15 @@ void ScreenList::SelectScreen(int row) {
     panel_->LoadScreen(row, screen);
 
     for (int e = 1; e <= hmi::MaxElements; ++e) {
-        if (screen.element(e).Present == 0) continue;
-        state.CurrentElement = e;
-        canvas.ShowElementVisual(e);
+        // A slot names its element through Present, which is the slot's own
+        // number unless a file said otherwise; the element named is shown,
+        // as the file reader stored the fields through it too.
+        const int k = screen.element(e).Present;
+        if (k < 1 || k > hmi::MaxElements) continue;
+        state.CurrentElement = k;
+        canvas.ShowElementVisual(k);
         host_.FocusKeyboardSink();
-        tools_.PresentElement(e);
+        tools_.PresentElement(k);
     }
 }
 
