@@ -8,16 +8,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "currentelementrig.h"
+#include "panelfixture.h"
 #include "panels/bargraphpanel.h"
 #include "panels/updown.h"
 
 namespace {
 
-BarGraphPanel* Panel(CurrentElementRig& rig) { return rig.window.GroupBoxBANG; }
+BarGraphPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxBANG; }
 
 // The frame drawn around the current visual: left, top, width, height.
-QRect FrameRect(CurrentElementRig& rig) {
+QRect FrameRect(PanelFixture& rig) {
     const LcdPreview& canvas = rig.window.canvas();
     return QRect(canvas.frameLine(1)->x(), canvas.frameLine(1)->y(), canvas.frameLine(1)->width(),
                  canvas.frameLine(3)->height());
@@ -42,7 +42,7 @@ private slots:
 };
 
 void BarGraphPanelTest::loadingShowsEveryField() {
-    CurrentElementRig rig(hmi::KindBarGraph, 3, 1);
+    PanelFixture rig(hmi::KindBarGraph, 3, 1);
     BarGraphPanel* p = Panel(rig);
     QCOMPARE(p->MaskEdit21->text(), QString("16 "));
     QCOMPARE(p->MaskEdit22->text(), QString("48 "));
@@ -96,7 +96,7 @@ void BarGraphPanelTest::enterTakesTheSizeInDots() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, cells);
-    CurrentElementRig rig(hmi::KindBarGraph, 2, 1);
+    PanelFixture rig(hmi::KindBarGraph, 2, 1);
     rig.Element().Width = 3;
     rig.Select(1);
     BarGraphPanel* p = Panel(rig);
@@ -116,7 +116,7 @@ void BarGraphPanelTest::enterTakesTheSizeInDots() {
 }
 
 void BarGraphPanelTest::otherKeysAndHoverStoreNoSize() {
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     BarGraphPanel* p = Panel(rig);
 
     TypeInto(p->MaskEdit21, "40");
@@ -134,7 +134,7 @@ void BarGraphPanelTest::otherKeysAndHoverStoreNoSize() {
 }
 
 void BarGraphPanelTest::sizeStepsStopAtTheirEnds() {
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     rig.Element().Height = 8;
     rig.Element().Width = 22;
     rig.Select(1);
@@ -161,7 +161,7 @@ void BarGraphPanelTest::sizeStepsStopAtTheirEnds() {
 }
 
 void BarGraphPanelTest::registerFieldsStoreTheirValues() {
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     BarGraphPanel* p = Panel(rig);
 
     Choose(p->ComboBox6, 1);
@@ -180,7 +180,7 @@ void BarGraphPanelTest::registerFieldsStoreTheirValues() {
 }
 
 void BarGraphPanelTest::hexBcdAndSignedAreIndependent() {
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     BarGraphPanel* p = Panel(rig);
 
     QTest::mouseClick(p->CheckBox11, Qt::LeftButton);
@@ -197,7 +197,7 @@ void BarGraphPanelTest::hexBcdAndSignedAreIndependent() {
 }
 
 void BarGraphPanelTest::scaleValuesCommitOnHoverWithoutBounds() {
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     BarGraphPanel* p = Panel(rig);
 
     TypeInto(p->MaskEdit24, "-123456789");
@@ -206,11 +206,11 @@ void BarGraphPanelTest::scaleValuesCommitOnHoverWithoutBounds() {
     HoverOver(p->GroupBox18);
     QCOMPARE(rig.Element().Upper, -123456789);
     QCOMPARE(rig.Element().Lower, 2147483647);  // larger than full scale: not checked
-    QVERIFY(rig.errors.isEmpty());
+    QVERIFY(rig.messages.isEmpty());
 }
 
 void BarGraphPanelTest::scaleStepButtonsAreUnbounded() {
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     BarGraphPanel* p = Panel(rig);
     QCOMPARE(p->UpDown24->position(), 4000);
 
@@ -245,7 +245,7 @@ void BarGraphPanelTest::badNumbersReportAndStoreNothing_data() {
 void BarGraphPanelTest::badNumbersReportAndStoreNothing() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
-    CurrentElementRig rig(hmi::KindBarGraph);
+    PanelFixture rig(hmi::KindBarGraph);
     rig.Element().DeviceNumber = 40;
     rig.Element().Lower = 7;
     rig.Select(1);
@@ -262,7 +262,7 @@ void BarGraphPanelTest::badNumbersReportAndStoreNothing() {
     if (field == "MaskEdit21") QTest::keyClick(edit, Qt::Key_Return);
     else HoverOver(edit->parentWidget());
 
-    QCOMPARE(rig.errors.size(), 1);
+    QCOMPARE(rig.messages.size(), 1);
     const hmi::Element& el = rig.Element();
     QCOMPARE(el.DeviceNumber, 40);
     QCOMPARE(el.Width, 2);

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "currentelementrig.h"
+#include "panelfixture.h"
 #include "panels/dynamictextpanel.h"
 #include "panels/updown.h"
 
 namespace {
 
-DynamicTextPanel* Panel(CurrentElementRig& rig) { return rig.window.GroupBoxDTSTR; }
+DynamicTextPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxDTSTR; }
 
 std::string Gbk(const char* utf8) {
     const QByteArray bytes = QStringEncoder("GBK").encode(QString::fromUtf8(utf8));
@@ -94,7 +94,7 @@ void DynamicTextPanelTest::gridStartsWithHeadingsAndValueZero() {
 }
 
 void DynamicTextPanelTest::typingATextNumbersTheValuesUpToIt() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     DynamicTextPanel* p = Panel(rig);
 
     QLineEdit* editor = EditText(p, 5);
@@ -109,7 +109,7 @@ void DynamicTextPanelTest::typingATextNumbersTheValuesUpToIt() {
 }
 
 void DynamicTextPanelTest::emptyingTheLastTextShortensTheNumbering() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     rig.Element().ValueTexts[2] = "b";
     rig.Element().ValueTexts[5] = "e";
     rig.Select(1);
@@ -123,7 +123,7 @@ void DynamicTextPanelTest::emptyingTheLastTextShortensTheNumbering() {
 }
 
 void DynamicTextPanelTest::emptyingValueZeroShrinksTheVisual() {
-    CurrentElementRig rig(hmi::KindDynamicText, 4, 2);
+    PanelFixture rig(hmi::KindDynamicText, 4, 2);
     rig.Element().ValueTexts[3] = "ab";
     rig.Select(1);
     DynamicTextPanel* p = Panel(rig);
@@ -149,7 +149,7 @@ void DynamicTextPanelTest::emptyingValueZeroShrinksTheVisual() {
 // A release on the grid itself (no cell open) takes over texts placed in
 // the grid by other means, such as a paste with the mouse.
 void DynamicTextPanelTest::keyReleaseOnTheGridTakesItOver() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     DynamicTextPanel* p = Panel(rig);
     p->StringGrid2->item(9, 1)->setText("x");
     QCOMPARE(rig.Element().ValueTexts[8], std::string());
@@ -173,7 +173,7 @@ void DynamicTextPanelTest::loadingNumbersOneRowAfterTheLastText_data() {
 void DynamicTextPanelTest::loadingNumbersOneRowAfterTheLastText() {
     QFETCH(QList<int>, texts);
     QFETCH(int, lastNumbered);
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     DynamicTextPanel* p = Panel(rig);
     // Leave numbers everywhere first, so that loading has to clear them.
     p->StringGrid2->item(257 - 1, 1)->setText("z");
@@ -197,7 +197,7 @@ void DynamicTextPanelTest::loadingNumbersOneRowAfterTheLastText() {
 }
 
 void DynamicTextPanelTest::loadingDropsATextStillBeingTyped() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     rig.Place(2, hmi::KindDynamicText, 0, 3);
     rig.Element(2).ValueTexts[4] = "keep";
     DynamicTextPanel* p = Panel(rig);
@@ -215,7 +215,7 @@ void DynamicTextPanelTest::loadingDropsATextStillBeingTyped() {
 }
 
 void DynamicTextPanelTest::textOutsideTheCodePageIsReportedAndNotStored() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     rig.Element().ValueTexts[2] = "ok";
     rig.Select(1);
     DynamicTextPanel* p = Panel(rig);
@@ -224,7 +224,7 @@ void DynamicTextPanelTest::textOutsideTheCodePageIsReportedAndNotStored() {
     editor->setText(QString::fromUtf8("\xF0\x9F\x98\x80"));  // an emoji: no code in code page 936
     QTest::keyClick(editor, Qt::Key_End);
 
-    QVERIFY(!rig.errors.isEmpty());
+    QVERIFY(!rig.messages.isEmpty());
     QCOMPARE(rig.Element().ValueTexts[2], std::string("ok"));
     QCOMPARE(rig.Element().ValueTexts[0], Gbk("文字串"));
 }
@@ -232,7 +232,7 @@ void DynamicTextPanelTest::textOutsideTheCodePageIsReportedAndNotStored() {
 // The file keeps 24 bytes of a text, which can end in the first byte of a
 // two-byte character; such a text is shown and kept, not refused.
 void DynamicTextPanelTest::textCutInsideACharacterSurvivesAKeyRelease() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     const std::string cut = Gbk("文字") + "\xD6";
     rig.Element().ValueTexts[1] = cut;
     rig.Select(1);
@@ -241,13 +241,13 @@ void DynamicTextPanelTest::textCutInsideACharacterSurvivesAKeyRelease() {
     QLineEdit* editor = EditText(p, 3);
     QTest::keyClicks(editor, "c");
 
-    QVERIFY(rig.errors.isEmpty());
+    QVERIFY(rig.messages.isEmpty());
     QCOMPARE(rig.Element().ValueTexts[1], cut);
     QCOMPARE(rig.Element().ValueTexts[3], std::string("c"));
 }
 
 void DynamicTextPanelTest::registerFieldsStoreTheirValues() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     DynamicTextPanel* p = Panel(rig);
 
     Choose(p->ComboBox8, 2);
@@ -275,7 +275,7 @@ void DynamicTextPanelTest::registerFieldsStoreTheirValues() {
 }
 
 void DynamicTextPanelTest::blankLedNumberReportsAndStoresNothing() {
-    CurrentElementRig rig(hmi::KindDynamicText);
+    PanelFixture rig(hmi::KindDynamicText);
     DynamicTextPanel* p = Panel(rig);
     TypeInto(p->MaskEdit28, "15");
     HoverOver(p->GroupBox22);
@@ -284,7 +284,7 @@ void DynamicTextPanelTest::blankLedNumberReportsAndStoresNothing() {
 
     HoverOver(p->GroupBox22);
 
-    QCOMPARE(rig.errors.size(), 1);
+    QCOMPARE(rig.messages.size(), 1);
     QCOMPARE(rig.Element().DeviceNumber, 15);
 }
 

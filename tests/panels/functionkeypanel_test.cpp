@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "currentelementrig.h"
+#include "panelfixture.h"
 #include "panels/functionkeypanel.h"
 #include "panels/updown.h"
 #include "projectfile/projectreader.h"
@@ -17,10 +17,10 @@ namespace {
 
 QImage PictureOf(const QLabel* visual) { return visual->pixmap().toImage(); }
 
-FunctionKeyPanel* Panel(CurrentElementRig& rig) { return rig.window.GroupBoxFun; }
+FunctionKeyPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxFun; }
 
 template <typename T>
-T* Control(CurrentElementRig& rig, const char* name) {
+T* Control(PanelFixture& rig, const char* name) {
     T* control = Panel(rig)->findChild<T*>(QString::fromLatin1(name));
     if (!control) qFatal("no control %s", name);
     return control;
@@ -48,7 +48,7 @@ private slots:
 };
 
 void FunctionKeyPanelTest::keyListHoldsTheEightKeys() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     const QStringList expected = {"'ESC' 键", "' ↑' 键", "' ↓' 键", "' ←' 键",
                                   "' →' 键", "'SET' 键", "'ENT' 键", "'CLR' 键"};
     QStringList entries;
@@ -70,7 +70,7 @@ void FunctionKeyPanelTest::choosingAKeyStoresItAndShowsItsPicture_data() {
 
 void FunctionKeyPanelTest::choosingAKeyStoresItAndShowsItsPicture() {
     QFETCH(int, key);
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     // Reference pictures drawn by the canvas for two other keys of the screen.
     rig.Place(2, hmi::KindFunctionKey, 5, 0);
     rig.Element(2).Key = key;
@@ -93,7 +93,7 @@ void FunctionKeyPanelTest::choosingAKeyStoresItAndShowsItsPicture() {
 }
 
 void FunctionKeyPanelTest::typedKeyTextThatNamesNoKeyStoresMinusOneAndKeepsThePicture() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     Choose(Panel(rig)->ComboBox4, 5);
     const QImage setPicture = PictureOf(rig.window.canvas().visual(1));
 
@@ -115,7 +115,7 @@ void FunctionKeyPanelTest::coilOperationsStoreTheirCodes_data() {
 void FunctionKeyPanelTest::coilOperationsStoreTheirCodes() {
     QFETCH(QString, button);
     QFETCH(int, mode);
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
 
     QTest::mouseClick(Control<QRadioButton>(rig, button.toLatin1().constData()), Qt::LeftButton);
     QCOMPARE(rig.Element().Mode, mode);
@@ -125,7 +125,7 @@ void FunctionKeyPanelTest::coilOperationsStoreTheirCodes() {
 }
 
 void FunctionKeyPanelTest::switchingTheActionSwapsGroupsAndKeepsTheCoilFields() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     FunctionKeyPanel* p = Panel(rig);
     QCOMPARE(p->GroupBox4->geometry(), p->GroupBox14->geometry());
     QVERIFY(p->GroupBox14->isVisible());
@@ -154,7 +154,7 @@ void FunctionKeyPanelTest::switchingTheActionSwapsGroupsAndKeepsTheCoilFields() 
 }
 
 void FunctionKeyPanelTest::loadingShowsEveryFieldWithoutChangingTheElement() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     rig.Place(2, hmi::KindFunctionKey, 4, 2);
     hmi::Element& el = rig.Element(2);
     el.Key = 6;
@@ -196,7 +196,7 @@ void FunctionKeyPanelTest::loadingShowsEveryFieldWithoutChangingTheElement() {
 }
 
 void FunctionKeyPanelTest::coilNumberCommitsOnHoverClampedAndSteps() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     FunctionKeyPanel* p = Panel(rig);
 
     TypeInto(p->MaskEdit18, "9999");
@@ -212,7 +212,7 @@ void FunctionKeyPanelTest::coilNumberCommitsOnHoverClampedAndSteps() {
 }
 
 void FunctionKeyPanelTest::targetScreenStaysWithinTwoDigits() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     FunctionKeyPanel* p = Panel(rig);
     QTest::mouseClick(p->RadioButton8, Qt::LeftButton);
 
@@ -236,7 +236,7 @@ void FunctionKeyPanelTest::targetScreenStaysWithinTwoDigits() {
 // Every value the panel can give the jump target comes back from the file
 // unchanged, and so do the fields of the keys after it in the same section.
 void FunctionKeyPanelTest::everyReachableTargetScreenSurvivesSaveAndOpen() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     FunctionKeyPanel* p = Panel(rig);
     for (int e = 2; e <= 4; ++e) {
         rig.Place(e, hmi::KindFunctionKey, 2 * e, 0);
@@ -275,7 +275,7 @@ void FunctionKeyPanelTest::blankLedNumberReportsAndStoresNothing_data() {
 void FunctionKeyPanelTest::blankLedNumberReportsAndStoresNothing() {
     QFETCH(QString, field);
     QFETCH(QString, group);
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     rig.Element().DeviceNumber = 40;
     rig.Element().TargetScreen = 4;
     rig.Element().KeyAction = field == "MaskEdit15" ? 1 : 0;
@@ -287,13 +287,13 @@ void FunctionKeyPanelTest::blankLedNumberReportsAndStoresNothing() {
     QTest::keyClick(edit, Qt::Key_Delete);  // " 5": a blank before the digits
     HoverOver(Control<QWidget>(rig, group.toLatin1().constData()));
 
-    QCOMPARE(rig.errors.size(), 1);
+    QCOMPARE(rig.messages.size(), 1);
     QCOMPARE(rig.Element().DeviceNumber, 40);
     QCOMPARE(rig.Element().TargetScreen, 4);
 }
 
 void FunctionKeyPanelTest::blankFieldBecomesZeroAtTheNextKey() {
-    CurrentElementRig rig(hmi::KindFunctionKey);
+    PanelFixture rig(hmi::KindFunctionKey);
     rig.Element().KeyAction = 1;
     rig.Element().TargetScreen = 7;
     rig.Select(1);
@@ -307,7 +307,7 @@ void FunctionKeyPanelTest::blankFieldBecomesZeroAtTheNextKey() {
     QCOMPARE(p->MaskEdit15->text(), QString("0 "));
     HoverOver(p->GroupBox4);
     QCOMPARE(rig.Element().TargetScreen, 0);
-    QVERIFY(rig.errors.isEmpty());
+    QVERIFY(rig.messages.isEmpty());
 }
 
 QTEST_MAIN(FunctionKeyPanelTest)

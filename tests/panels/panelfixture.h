@@ -3,6 +3,7 @@
 // button moves the panel tests make.
 #pragma once
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "canvas/lcdpreview.h"
 #include "model/operations.h"
 #include "panels/elementpanel.h"
+#include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/updown.h"
 
@@ -33,6 +35,11 @@ struct PanelFixture {
     }
 
     hmi::Element& Element(int e = 1) { return window.project().screen(1).element(e); }
+
+    // A further element of the screen, not selected.
+    void Place(int e, hmi::ElementKind kind, int posX = 0, int posY = 0) {
+        hmi::PlaceElement(window.project().screen(1), e, kind, posX, posY);
+    }
 
     // Makes element e current and loads it as selecting it on the preview does.
     void Select(int e) {
@@ -85,3 +92,9 @@ inline void PressEnter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
 
 inline void ClickUp(UpDown* upDown) { QTest::mouseClick(upDown->upButton(), Qt::LeftButton); }
 inline void ClickDown(UpDown* upDown) { QTest::mouseClick(upDown->downButton(), Qt::LeftButton); }
+
+// Picks entry `index` of a drop-down list with the keyboard, as a user does.
+inline void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index - 1);
+    QTest::keyClick(list, Qt::Key_Down);
+}
