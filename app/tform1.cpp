@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -43,6 +44,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(CaptionNoProject());
     resize(845, 599);
+    // The layout is in fixed pixels, sized for a small dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
