@@ -115,7 +115,6 @@ void DynamicTextPanel::createGrid() {
     StringGrid2 = new QTableWidget(GridRows, 2, GroupBox19);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2->setGeometry(8, 20, 233, 253);
-    StringGrid2->horizontalHeader()->hide();
     StringGrid2->verticalHeader()->hide();
     StringGrid2->verticalHeader()->setMinimumSectionSize(1);
     StringGrid2->verticalHeader()->setDefaultSectionSize(24);
@@ -143,6 +142,14 @@ void DynamicTextPanel::createGrid() {
     setCell(0, TextColumn, QStringLiteral("内容"));
     setCell(1, ValueColumn, QStringLiteral("0"));
     setCell(1, TextColumn, QString::fromUtf8(DefaultText));
+
+    // The headings stay in view while the 256 values scroll: the header
+    // shows them, and the heading row itself is not drawn twice.
+    StringGrid2->setHorizontalHeaderLabels({QStringLiteral("数值"), QStringLiteral("内容")});
+    StringGrid2->horizontalHeader()->setFixedHeight(24);
+    StringGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StringGrid2->horizontalHeader()->setHighlightSections(false);
+    StringGrid2->setRowHidden(0, true);
 }
 
 void DynamicTextPanel::setCell(int row, int column, const QString& text) {

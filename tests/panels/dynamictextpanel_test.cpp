@@ -82,8 +82,14 @@ void DynamicTextPanelTest::gridStartsWithHeadingsAndValueZero() {
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->columnWidth(0), 50);
     QCOMPARE(grid->columnWidth(1), 145);
-    QCOMPARE(grid->rowHeight(0), 24);
+    QCOMPARE(grid->rowHeight(1), 24);
     QCOMPARE(grid->rowHeight(256), 24);
+    // The headings stay in view in the header while the values scroll.
+    QCOMPARE(grid->horizontalHeader()->height(), 24);
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("数值"));
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("内容"));
+    grid->scrollToBottom();
+    QVERIFY(grid->horizontalHeader()->isVisibleTo(grid));
     QCOMPARE(grid->item(0, 0)->text(), QString("数值"));
     QCOMPARE(grid->item(0, 1)->text(), QString("内容"));
     QCOMPARE(grid->item(1, 0)->text(), QString("0"));
