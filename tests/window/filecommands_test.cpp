@@ -56,6 +56,12 @@ class FileCommandsTest : public QObject {
             hmi::PlaceElement(w.project().screen(1), 1, hmi::KindText, 2, 3);
             w.project().screen(1).element(1).Text = text;
         }
+        // Save through the menu, the dialog answering with path.
+        void saveTo(const QString& path) {
+            saveAnswers = {path};
+            w.N8Click();
+            runArmedSteps();
+        }
         void runArmedSteps() {
             // Runs whatever step is armed, as its timer would, until none is.
             for (int guard = 0; guard < 10; ++guard) {
@@ -117,9 +123,7 @@ private slots:
         Fixture f;
         f.newProjectWithText("A");
         const QString path = dir.filePath("known.hmi");
-        f.saveAnswers = {path};
-        f.w.N8Click();
-        f.runArmedSteps();
+        f.saveTo(path);
         QFile::remove(path);
 
         f.w.N9Click();  // the dialog is cancelled
@@ -137,9 +141,7 @@ private slots:
         f.w.project().ComPort = 5;
         f.w.SettingsToControls();
         const QString path = dir.filePath("two.hmi");
-        f.saveAnswers = {path};
-        f.w.N8Click();
-        f.runArmedSteps();
+        f.saveTo(path);
 
         f.w.N7Click();  // close, and open again
         f.w.project().ComPort = 0;
@@ -166,9 +168,7 @@ private slots:
         Fixture f;
         f.newProjectWithText("A");
         const QString path = dir.filePath("p.hmi");
-        f.saveAnswers = {path};
-        f.w.N8Click();
-        f.runArmedSteps();
+        f.saveTo(path);
 
         f.w.N6Click();
         f.runArmedSteps();
@@ -204,9 +204,7 @@ private slots:
         Fixture f;
         f.newProjectWithText("A");
         const QString path = dir.filePath("keep.hmi");
-        f.saveAnswers = {path};
-        f.w.N8Click();
-        f.runArmedSteps();
+        f.saveTo(path);
         const QByteArray before = ReadAll(path);
 
         f.w.FontSearchPath = {noFonts.path().toStdString()};
@@ -235,9 +233,7 @@ private slots:
         f.newProjectWithText("A");
         f.w.BitBtn1Click();  // screen 2 becomes current
         const QString path = dir.filePath("dl.hmi");
-        f.saveAnswers = {path};
-        f.w.N8Click();
-        f.runArmedSteps();
+        f.saveTo(path);
         QCOMPARE(f.w.state().CurrentScreen, 2);
 
         f.w.N11Click();
@@ -265,9 +261,7 @@ private slots:
         Fixture f;
         f.newProjectWithText("A");
         const QString path = dir.filePath("x.hmi");
-        f.saveAnswers = {path};
-        f.w.N8Click();
-        f.runArmedSteps();
+        f.saveTo(path);
         f.w.N6Click();  // cancelled: the title still names the file, FileName is empty
         f.runArmedSteps();
 
