@@ -95,7 +95,9 @@ void TForm1::N9Click() {
     if (hmi::SaveAsCommand(*project_, state_, ask)) Timer1->start();
 }
 
-void TForm1::N6Click() { Timer5->start(); }
+void TForm1::N6Click() {
+    if (MayDiscardChanges()) Timer5->start();
+}
 
 void TForm1::N11Click() {
     // Only a project that has a file can be downloaded.
@@ -108,17 +110,27 @@ void TForm1::N11Click() {
 
 void TForm1::Timer1Timer() {
     Timer1->stop();
+    WriteStep();
+}
+
+bool TForm1::WriteStep() {
     SettingsFromControls();
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
     const hmi::WriteStepResult r = hmi::RunWriteStep(*project_, state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
+    if (r.Written) ProjectWritten(FromUtf8(state_.FileName));
     if (r.ArmReadStep) Timer5->start();
+    return r.Written;
 }
 
 void TForm1::Timer5Timer() {
     Timer5->stop();
-    const hmi::AskFileName ask = [this] { return ToUtf8(askOpenFileName()); };
+    ReadStep([this] { return ToUtf8(askOpenFileName()); });
+}
+
+bool TForm1::ReadStep(const hmi::AskFileName& ask) {
+    const bool download = state_.DownloadPending;
     const hmi::ReadStepResult r = hmi::RunReadStep(*project_, *image_, state_, ask);
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
@@ -135,6 +147,8 @@ void TForm1::Timer5Timer() {
             state_.CurrentScreen = 0;
             state_.CurrentElement = 0;
         }
+        ProjectRead(FromUtf8(state_.FileName), download);
     }
     if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->currentText());
+    return r.Read;
 }

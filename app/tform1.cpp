@@ -19,7 +19,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <QElapsedTimer>
+
+#include "app/editwatcher.h"
+#include "app/recoverystore.h"
 #include "app/screenlist.h"
+#include "app/undohistory.h"
 #include "app/screenpanel.h"
 #include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
@@ -66,9 +71,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     FormCreate();
     wireCanvasAndScreens();
     wireFileAndDownloadCommands(client);
+    wireDocumentSafety();
 }
 
 TForm1::~TForm1() {
+    // Input seen while the widgets go must not reach the undo history.
+    delete watcher_;
+    watcher_ = nullptr;
     // The screen list acts on the tools and the model, which go before the
     // child widgets do; it must not react to the grid being torn down.
     delete screenList_;
@@ -112,6 +121,13 @@ void TForm1::createMenu() {
     N4 = MainMenu1->addAction(QStringLiteral("关于"));
     N4->setParent(this);
     N4->setObjectName(QStringLiteral("N4"));
+
+    // The usual keys; Delete stays with the preview's keyboard sink.
+    N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    N6->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    N8->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    N9->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    N10->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
@@ -319,14 +335,21 @@ void TForm1::ClearDocument(const QString& caption) {
     hmi::ClearProject(*project_);
 }
 
-void TForm1::N5Click() { ClearDocument(CaptionUnnamed()); }
+void TForm1::N5Click() {
+    if (!MayDiscardChanges()) return;
+    ClearDocument(CaptionUnnamed());
+    DocumentReplaced();
+}
 
-void TForm1::N7Click() { ClearDocument(CaptionNoProject()); }
+void TForm1::N7Click() {
+    if (!MayDiscardChanges()) return;
+    ClearDocument(CaptionNoProject());
+    DocumentReplaced();
+}
 
 void TForm1::N10Click() {
-    // Ends at once: nothing is asked, a running transfer simply stops.
-    close();
-    QApplication::quit();
+    // Closing asks about unsaved changes; a running transfer simply stops.
+    if (close()) QApplication::quit();
 }
 
 void TForm1::N4Click() {

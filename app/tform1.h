@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "model/editorstate.h"
 #include "model/project.h"
 #include "canvas/canvashost.h"
+#include "projectfile/filecommands.h"
 #include "projectfile/imagebuffer.h"
 
 namespace hmi {
@@ -23,6 +25,7 @@ class DownloadController;
 class BarGraphPanel;
 class CanvasTools;
 class DynamicTextPanel;
+class EditWatcher;
 class ElementPanel;
 class FunctionKeyPanel;
 class LampPanel;
@@ -41,10 +44,13 @@ class QTableWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class RecentFiles;
+class RecoveryStore;
 class RegisterPanel;
 class ScreenList;
 class ScreenPanel;
 class StaticTextPanel;
+class UndoHistory;
 
 class TForm1 : public QMainWindow, public CanvasHost {
     Q_OBJECT
@@ -118,6 +124,44 @@ public:
     void N11Click();  // 下载数据
     void Timer1Timer();  // the write step
     void Timer5Timer();  // the read step
+    // The write step's work, also run at once by the unsaved-changes
+    // question; true when the file was written.
+    bool WriteStep();
+    // The read step's work with the file name from `ask`; true when read.
+    bool ReadStep(const hmi::AskFileName& ask);
+
+    // --- undo, unsaved changes, recovery, opening files (documentcommands.cpp) ---
+    void EditUndoClick();  // 撤销
+    void EditRedoClick();  // 重做
+    // The deferred step that records what the last user input changed as
+    // an undo step (EditTimer runs it after each burst of input).
+    void RecordEditStep();
+    UndoHistory& undoHistory() { return *undo_; }
+    // The project differs from what was last saved or opened.
+    bool IsModified();
+    // Asks the unsaved-changes question when the project is changed; false
+    // when the command that asks is to stop.
+    bool MayDiscardChanges();
+    // Opens a file as 打开 would, without the dialog (command line, drop,
+    // 最近打开); asks about unsaved changes first.
+    bool OpenFile(const QString& path);
+    // At start: offers a recovery copy left by a run that did not end cleanly.
+    void OfferRecovery();
+    void RecoveryTimerTimer();  // writes the recovery copy
+    RecoveryStore& recovery() { return *recovery_; }
+    RecentFiles& recentFiles() { return *recent_; }
+
+    // The question "当前项目已修改，是否保存？": QMessageBox::Save, Discard or
+    // Cancel. Tests replace it.
+    std::function<QMessageBox::StandardButton()> askUnsavedChanges;
+    // A recovery copy was found: true restores it, false deletes it.
+    std::function<bool()> askRestoreRecovery;
+
+    // Every caption carries the modified mark's placeholder, which Qt shows
+    // as "*" while the project is changed; the caption as read is the text
+    // of the document state alone.
+    void setWindowTitle(const QString& caption);
+    QString windowTitle() const;
 
     // The file dialogs, returning the chosen path or "" when cancelled.
     // Tests replace them.
@@ -144,6 +188,9 @@ public:
     QAction* N12 = nullptr;
     QAction* N4 = nullptr;
     QMenu* EditMenu = nullptr;
+    QAction* EditUndo = nullptr;
+    QAction* EditRedo = nullptr;
+    QMenu* RecentMenu = nullptr;  // 最近打开
 
     QToolBar* ToolBar1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -179,6 +226,8 @@ public:
     QTimer* Timer6 = nullptr;  // wake step
     QProgressBar* DownloadProgress = nullptr;  // beside the status line
     QToolButton* CancelDownload = nullptr;
+    QTimer* EditTimer = nullptr;      // records the last input's change
+    QTimer* RecoveryTimer = nullptr;  // writes the recovery copy
 
 private:
     void FormCreate();
@@ -196,6 +245,15 @@ private:
     QString runFileDialog(bool save);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wireDocumentSafety();
+    void ShowUndoneStep(int screen, int element);
+    void ProjectWritten(const QString& path);
+    void ProjectRead(const QString& path, bool readBackForDownload);
+    void DocumentReplaced();
+    void ScheduleRecovery();
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     std::unique_ptr<hmi::Project> project_;
     hmi::EditorState state_;
@@ -204,6 +262,14 @@ private:
     ScreenList* screenList_ = nullptr;
     std::unique_ptr<hmi::ImageBuffer> image_;
     hmi::DownloadController* download_ = nullptr;
+    std::unique_ptr<UndoHistory> undo_;
+    EditWatcher* watcher_ = nullptr;
+    std::unique_ptr<RecoveryStore> recovery_;
+    RecentFiles* recent_ = nullptr;
+    qint64 firstUnsavedChange_ = -1;  // ms on changeClock_ of the first change not yet in a copy
+    std::unique_ptr<class QElapsedTimer> changeClock_;
+    QString offeredRecoveryFile_;  // named by the recovery question
+    bool recoveryFailureShown_ = false;
 };
 
 // The window's one instance while it exists.

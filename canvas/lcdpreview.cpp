@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 #include "canvas/picturelabel.h"
 #include "canvas/templatepictures.h"
@@ -120,7 +121,7 @@ void LcdPreview::DrawElementVisual(int e) {
         showDrawn(textdrawing::LayOutText(el.Text), PixelsOf(static_cast<long long>(el.Text.size())));
         break;
     case hmi::KindDynamicText: {
-        const std::string& text = el.ValueTexts[0];
+        const std::string& text = std::as_const(el.ValueTexts)[0];  // reading shares the table
         showDrawn(textdrawing::LayOutText(text), PixelsOf(static_cast<long long>(text.size())));
         break;
     }

@@ -90,7 +90,7 @@ void RemoveElement(Screen& screen, int e) {
     element.DeviceType = 0;
     element.DeviceNumber = 0;
     element.Text.clear();
-    for (std::string& text : element.ValueTexts) text.clear();
+    element.ValueTexts.clear();
 }
 
 void ConfirmScreenProperties(Screen& screen, int screenNumber, int upScreen,

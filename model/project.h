@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/valuetexts.h"
+
 namespace hmi {
 
 constexpr int MaxScreens = 40;
 constexpr int MaxElements = 48;
 constexpr int ValueTextCount = 256;
+static_assert(ValueTexts::Count == ValueTextCount);
 constexpr int TextFieldBytes = 24;  // one LCD line; what the project file keeps
 constexpr int MaxDeviceNumber = 9000;
 constexpr int MaxPosX = 22;  // cell columns 0..22 of the 24 x 8-cell LCD
@@ -59,7 +62,7 @@ struct Element {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::string Text;
-    std::array<std::string, ValueTextCount> ValueTexts;
+    hmi::ValueTexts ValueTexts;  // 256 texts, copied cheaply
 };
 
 struct Screen {

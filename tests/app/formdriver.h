@@ -27,6 +27,7 @@ public:
 
     FormDriver() {
         w.messageSink = [this](const QString&, const QString& text) { messages << text; };
+        w.askUnsavedChanges = [] { return QMessageBox::Discard; };
     }
 
     template <typename T = QWidget>

@@ -27,6 +27,7 @@ struct PanelFixture {
 
     explicit PanelFixture(hmi::ElementKind kind, int posX = 0, int posY = 0) {
         window.messageSink = [this](const QString&, const QString& text) { messages << text; };
+        window.askUnsavedChanges = [] { return QMessageBox::Discard; };
         window.project().ScreenCount = 1;
         window.state().CurrentScreen = 1;
         window.show();

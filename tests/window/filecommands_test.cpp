@@ -39,6 +39,7 @@ class FileCommandsTest : public QObject {
         Fixture() {
             w.FontSearchPath = {HMI_FONT_DIR};
             w.messageSink = [this](const QString&, const QString& text) { messages << text; };
+            w.askUnsavedChanges = [] { return QMessageBox::Discard; };
             w.askSaveFileName = [this] { return next(saveAnswers, saveAsked); };
             w.askOpenFileName = [this] { return next(openAnswers, openAsked); };
         }

@@ -118,7 +118,11 @@ private slots:
         QStringList titles;
         for (QAction* a : w.MainMenu1->actions()) titles << a->text();
         QCOMPARE(titles, QStringList({"文件", "编辑", "工具", "关于"}));
-        QVERIFY(w.EditMenu->actions().isEmpty());
+        // 编辑 holds undo and redo, with nothing to undo or redo yet.
+        QCOMPARE(w.EditMenu->actions(), QList<QAction*>({w.EditUndo, w.EditRedo}));
+        QCOMPARE(w.EditUndo->objectName(), QStringLiteral("EditUndo"));
+        QCOMPARE(w.EditRedo->objectName(), QStringLiteral("EditRedo"));
+        QVERIFY(!w.EditUndo->isEnabled() && !w.EditRedo->isEnabled());
 
         // "报警列表" does nothing.
         find<QAction>(w, "N12")->trigger();
@@ -139,6 +143,7 @@ private slots:
     void newAndCloseDifferOnlyInCaption() {
         for (const bool useNew : {true, false}) {
             TForm1 w;
+            w.askUnsavedChanges = [] { return QMessageBox::Discard; };
             hmi::Project& p = w.project();
             // A project with unsaved changes and non-default settings.
             w.findChild<QComboBox*>("ComboBox9")->setCurrentIndex(4);

@@ -1,0 +1,18 @@
+// The editor's command line: "hmi-editor [FILE.hmi]", "--help", "--version".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct StartOptions {
+    QString File;  // opened at start as 打开 would; empty for none
+};
+
+// Names the application for its settings, data folder and --version.
+void SetApplicationIdentity();
+
+// Reads the arguments (program name first). Returns the exit status when
+// the program is to end at once (after printing help or the version to
+// standard output, or a usage error to standard error), else nothing.
+std::optional<int> ParseCommandLine(const QStringList& arguments, StartOptions& options);

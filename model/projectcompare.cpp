@@ -1,0 +1,94 @@
+#include "model/projectcompare.h"
+
+namespace hmi {
+
+namespace {
+
+bool SamePosition(const Element& a, const Element& b) { return a.PosX == b.PosX && a.PosY == b.PosY; }
+
+bool SameTexts(const Element& a, const Element& b) { return a.Text == b.Text && a.ValueTexts == b.ValueTexts; }
+
+// Every field but the position and the texts.
+bool SameOtherFields(const Element& a, const Element& b) {
+    return a.Present == b.Present && a.Kind == b.Kind && a.Mode == b.Mode && a.DeviceType == b.DeviceType &&
+           a.DeviceNumber == b.DeviceNumber && a.RegisterCount == b.RegisterCount && a.Settable == b.Settable &&
+           a.Encrypted == b.Encrypted && a.LimitsOn == b.LimitsOn && a.Upper == b.Upper && a.Lower == b.Lower &&
+           a.Digits == b.Digits && a.Decimals == b.Decimals && a.LeadingZeros == b.LeadingZeros &&
+           a.Signed == b.Signed && a.HexBcd == b.HexBcd && a.Key == b.Key && a.KeyAction == b.KeyAction &&
+           a.TargetScreen == b.TargetScreen && a.KeyEncrypted == b.KeyEncrypted && a.Width == b.Width &&
+           a.Height == b.Height;
+}
+
+bool SameScreenFields(const Screen& a, const Screen& b) {
+    return a.ScreenNumber == b.ScreenNumber && a.UpScreen == b.UpScreen && a.DownScreen == b.DownScreen &&
+           a.Description == b.Description;
+}
+
+ProjectChange::ElementChange HowElementChanged(const Element& a, const Element& b) {
+    using C = ProjectChange::ElementChange;
+    if (a.Present == 0 && b.Present != 0) return C::Placed;
+    if (a.Present != 0 && b.Present == 0) return C::Removed;
+    if (!SameOtherFields(a, b)) return C::Fields;
+    if (!SamePosition(a, b)) return SameTexts(a, b) ? C::Moved : C::Fields;
+    return C::Text;
+}
+
+}  // namespace
+
+bool SameElement(const Element& a, const Element& b) {
+    return SameOtherFields(a, b) && SamePosition(a, b) && SameTexts(a, b);
+}
+
+bool SameScreen(const Screen& a, const Screen& b) {
+    if (!SameScreenFields(a, b)) return false;
+    for (std::size_t i = 0; i < a.Elements.size(); ++i)
+        if (!SameElement(a.Elements[i], b.Elements[i])) return false;
+    return true;
+}
+
+bool SameHeader(const Project& a, const Project& b) {
+    return a.ScreenCount == b.ScreenCount && a.LinkType == b.LinkType && a.ComPort == b.ComPort &&
+           a.ScreenSaver == b.ScreenSaver && a.Buzzer == b.Buzzer;
+}
+
+bool SameProject(const Project& a, const Project& b) {
+    if (!SameHeader(a, b)) return false;
+    for (std::size_t i = 0; i < a.Screens.size(); ++i)
+        if (!SameScreen(a.Screens[i], b.Screens[i])) return false;
+    return true;
+}
+
+ProjectHeader HeaderOf(const Project& project) {
+    return {project.ScreenCount, project.LinkType, project.ComPort, project.ScreenSaver, project.Buzzer};
+}
+
+void SetHeader(Project& project, const ProjectHeader& header) {
+    project.ScreenCount = header.ScreenCount;
+    project.LinkType = header.LinkType;
+    project.ComPort = header.ComPort;
+    project.ScreenSaver = header.ScreenSaver;
+    project.Buzzer = header.Buzzer;
+}
+
+ProjectChange CompareProjects(const Project& before, const Project& after) {
+    ProjectChange change;
+    change.ScreenCountChanged = before.ScreenCount != after.ScreenCount;
+    change.SettingsChanged = before.LinkType != after.LinkType || before.ComPort != after.ComPort ||
+                             before.ScreenSaver != after.ScreenSaver || before.Buzzer != after.Buzzer;
+    change.HeaderChanged = change.ScreenCountChanged || change.SettingsChanged;
+    for (int p = 1; p <= MaxScreens; ++p)
+        if (!SameScreen(before.screen(p), after.screen(p))) change.Screens.push_back(p);
+    if (change.Screens.size() == 1) {
+        const Screen& a = before.screen(change.Screens.front());
+        const Screen& b = after.screen(change.Screens.front());
+        change.ScreenFieldsChanged = !SameScreenFields(a, b);
+        for (int e = 1; e <= MaxElements; ++e) {
+            if (SameElement(a.element(e), b.element(e))) continue;
+            if (change.Elements.empty()) change.Kind = HowElementChanged(a.element(e), b.element(e));
+            change.Elements.push_back(e);
+        }
+    }
+    return change;
+}
+
+}  // namespace hmi
