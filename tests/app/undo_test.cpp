@@ -1,0 +1,311 @@
+// Undo and redo through the window: every kind of step, with the preview,
+// the selection and the property panel checked after each, typing merged
+// into one step, and the history cleared by opening a file.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include "app/undohistory.h"
+#include "formdriver.h"
+#include "panels/lamppanel.h"
+#include "panels/statictextpanel.h"
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+    struct Driver : FormDriver {
+        Driver() {
+            w.FontSearchPath = {HMI_FONT_DIR};
+            newProject();
+            addScreen();
+            step();
+        }
+        // What the timer after the last input would do.
+        void step() { w.RecordEditStep(); }
+        int steps() { return w.undoHistory().stack().count(); }
+        QString undoText() { return w.EditUndo->text(); }
+        void undo() { w.EditUndo->trigger(); }
+        void redo() { w.EditRedo->trigger(); }
+        // The element is current, framed and shown in its kind's panel.
+        void expectSelected(int e, const char* panel) {
+            QCOMPARE(state().CurrentElement, e);
+            QCOMPARE(visiblePanel(), QString::fromLatin1(panel));
+            QVERIFY(shown(visual(e)));
+            QCOMPARE(frame().topLeft(), visual(e)->pos());
+        }
+        void expectScreenPanel() {
+            QCOMPARE(state().CurrentElement, 0);
+            QCOMPARE(visiblePanel(), QStringLiteral("GroupBoxPAGE"));
+            QVERIFY(frameHidden());
+        }
+    };
+
+private slots:
+    void placeDragAndDeleteAreStepsOfTheirOwn() {
+        Driver d;
+        QCOMPARE(d.steps(), 1);  // the new screen
+        QVERIFY(d.w.EditUndo->isEnabled());
+        QVERIFY(!d.w.EditRedo->isEnabled());
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 新建画面"));
+
+        d.place("SpeedButton2", QPoint(40, 60));  // a lamp at cell (2, 3)
+        d.step();
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素"));
+
+        // Selecting without moving changes nothing; a drag over three cells is one step.
+        d.pressVisual(1, QPoint(5, 5));
+        d.releaseVisual(1, QPoint(5, 5));
+        d.step();
+        QCOMPARE(d.steps(), 2);
+        d.pressVisual(1, QPoint(5, 5));
+        for (int x : {70, 90, 110}) {
+            d.dragVisualTo(1, QPoint(x, 70));
+            d.step();  // mid-drag: nothing yet
+        }
+        d.releaseVisual(1, QPoint(5, 5));
+        d.step();
+        QCOMPARE(d.steps(), 3);
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 移动元素"));
+        const int movedX = d.element(1).PosX;
+        QVERIFY(movedX > 2);
+
+        d.pressDelete();
+        d.step();
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
+        QCOMPARE(d.element(1).Present, 0);
+
+        d.undo();  // the lamp is back where it was dragged, selected
+        QCOMPARE(d.element(1).Present, 1);
+        QCOMPARE(d.element(1).PosX, movedX);
+        d.expectSelected(1, "GroupBoxLed");
+        QCOMPARE(d.w.EditRedo->text(), QStringLiteral("重做 删除元素"));
+        QCOMPARE(d.find<QLineEdit>("MaskEdit1")->text().trimmed(), QString::number(movedX * 8));
+
+        d.undo();  // back to its first cell
+        QCOMPARE(d.element(1).PosX, 2);
+        QCOMPARE(d.visual(1)->pos(), QPoint(2 * 18 + 7, 3 * 18 + 15));
+        d.expectSelected(1, "GroupBoxLed");
+
+        d.undo();  // not placed at all
+        QCOMPARE(d.element(1).Present, 0);
+        QVERIFY(!d.shown(d.visual(1)));
+        d.expectScreenPanel();
+
+        d.redo();
+        d.redo();
+        QCOMPARE(d.element(1).PosX, movedX);
+        d.expectSelected(1, "GroupBoxLed");
+        d.redo();
+        QCOMPARE(d.element(1).Present, 0);
+        QVERIFY(!d.shown(d.visual(1)));
+        QVERIFY(!d.w.EditRedo->isEnabled());
+        QCOMPARE(d.w.EditRedo->text(), QStringLiteral("重做"));
+    }
+
+    void panelFieldsAreStepsAndEqualCommitsAreNot() {
+        Driver d;
+        d.place("SpeedButton2", QPoint(0, 0));
+        d.step();
+        auto* lamp = d.find<LampPanel>("GroupBoxLed");
+        const int before = d.steps();
+
+        // The pointer crossing the coil group commits the number shown: no change, no step.
+        for (int i = 0; i < 3; ++i) {
+            FormDriver::hover(lamp->GroupBox6);
+            d.step();
+        }
+        QCOMPARE(d.steps(), before);
+
+        lamp->MaskEdit3->setText(QStringLiteral("12"));
+        FormDriver::hover(lamp->GroupBox6);
+        d.step();
+        QCOMPARE(d.element(1).DeviceNumber, 12);
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改元素属性"));
+        QTest::mouseClick(lamp->RadioButton2, Qt::LeftButton);
+        d.step();
+        QCOMPARE(d.element(1).Mode, 1);
+        QCOMPARE(d.steps(), before + 2);
+        const QImage negative = d.visual(1)->pixmap().toImage();
+
+        d.undo();
+        QCOMPARE(d.element(1).Mode, 0);
+        QVERIFY(lamp->RadioButton1->isChecked());
+        QVERIFY(d.visual(1)->pixmap().toImage() != negative);  // the picture follows
+        d.undo();
+        QCOMPARE(d.element(1).DeviceNumber, 0);
+        QCOMPARE(lamp->MaskEdit3->text().trimmed(), QStringLiteral("0"));
+        d.expectSelected(1, "GroupBoxLed");
+        d.redo();
+        d.redo();
+        QCOMPARE(d.element(1).Mode, 1);
+        QVERIFY(lamp->RadioButton2->isChecked());
+        QCOMPARE(d.visual(1)->pixmap().toImage(), negative);
+    }
+
+    void typingInOneFieldIsOneStepUntilTheFocusLeaves() {
+        Driver d;
+        d.place("SpeedButton1", QPoint(0, 0));
+        d.step();
+        auto* text = d.find<StaticTextPanel>("GroupBoxSTR");
+        const int before = d.steps();
+
+        QTest::keyClicks(text->STREDIT, "AB");
+        d.step();
+        QCOMPARE(d.steps(), before + 1);
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改文本"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(text->STREDIT, &out);
+        QTest::keyClicks(text->STREDIT, "C");
+        d.step();
+        QCOMPARE(d.steps(), before + 2);
+        // Typing that ends where it began leaves no step.
+        QTest::keyClicks(text->STREDIT, "D");
+        QTest::keyClick(text->STREDIT, Qt::Key_Backspace);
+        d.step();
+        QCOMPARE(d.steps(), before + 2);
+        QCOMPARE(d.element(1).Text, std::string("\xCE\xC4\xD7\xD6\xB4\xAE" "ABC"));
+
+        d.undo();
+        QCOMPARE(d.element(1).Text, std::string("\xCE\xC4\xD7\xD6\xB4\xAE" "AB"));
+        QCOMPARE(text->STREDIT->text(), QStringLiteral("文字串AB"));
+        QCOMPARE(d.visual(1)->width(), 8 * 18);
+        QCOMPARE(d.frame().width(), 8 * 18);
+        d.expectSelected(1, "GroupBoxSTR");
+        d.undo();
+        QCOMPARE(text->STREDIT->text(), QStringLiteral("文字串"));
+        QCOMPARE(d.visual(1)->width(), 6 * 18);
+    }
+
+    void screenStepsAndSettings() {
+        Driver d;
+        d.place("SpeedButton2", QPoint(0, 0));
+        d.addScreen();
+        d.step();
+        d.place("SpeedButton3", QPoint(40, 40));
+        d.step();
+        QCOMPARE(d.w.project().ScreenCount, 2);
+
+        // 确定 of the screen panel.
+        d.clickRow(1);
+        d.step();
+        d.screenPanel()->Edit3->setText(QStringLiteral("主画面"));
+        FormDriver::hover(d.screenPanel());
+        d.confirm();
+        d.step();
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改画面属性"));
+        QCOMPARE(d.grid()->item(1, 1)->text(), QStringLiteral("主画面"));
+
+        d.deleteScreen();
+        d.step();
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除画面"));
+        QCOMPARE(d.grid()->rowCount(), 2);
+
+        // The buzzer and the screen-saver delay of the bottom row.
+        QTest::mouseClick(d.find<QCheckBox>("CheckBox7"), Qt::LeftButton);
+        d.step();
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改设置"));
+        d.find<QComboBox>("ComboBox11")->setCurrentIndex(0);
+        d.step();
+        QCOMPARE(d.w.project().ScreenSaver, 0);
+
+        d.undo();
+        QCOMPARE(d.w.project().ScreenSaver, 3);
+        QCOMPARE(d.find<QComboBox>("ComboBox11")->currentText(), QStringLiteral("3分钟后"));
+        d.undo();
+        QVERIFY(!d.w.project().Buzzer);
+        QVERIFY(!d.find<QCheckBox>("CheckBox7")->isChecked());
+
+        d.undo();  // the deleted screen comes back, shown, with its register
+        QCOMPARE(d.w.project().ScreenCount, 2);
+        QCOMPARE(d.grid()->rowCount(), 3);
+        QCOMPARE(d.state().CurrentScreen, 2);
+        QVERIFY(d.shown(d.visual(1)));
+        QCOMPARE(d.screen(2).element(1).Kind, int(hmi::KindRegister));
+
+        d.undo();  // the description
+        QCOMPARE(d.state().CurrentScreen, 1);
+        QCOMPARE(d.grid()->item(1, 1)->text(), QString());
+        QVERIFY(d.screen(1).Description.empty());
+        d.expectScreenPanel();
+        QCOMPARE(d.screenPanel()->Edit3->text(), QString());
+
+        d.redo();
+        QCOMPARE(d.grid()->item(1, 1)->text(), QStringLiteral("主画面"));
+        QCOMPARE(d.screenPanel()->Edit3->text(), QStringLiteral("主画面"));
+    }
+
+    void undoPutsBackTheFieldsOfFreeSlots() {
+        Driver d;
+        d.place("SpeedButton4", QPoint(0, 0));  // a function key
+        d.step();
+        hmi::Element& key = d.element(1);
+        key.TargetScreen = 7;
+        key.ValueTexts[200] = "kept";  // as a file or an earlier element leaves it
+        d.step();
+        d.pressDelete();
+        d.step();
+        QCOMPARE(std::as_const(key.ValueTexts)[200], std::string());
+        d.undo();
+        QCOMPARE(key.Present, 1);
+        QCOMPARE(std::as_const(key.ValueTexts)[200], std::string("kept"));
+        QCOMPARE(key.TargetScreen, 7);
+        d.expectSelected(1, "GroupBoxFun");
+    }
+
+    void historyKeepsTwoHundredStepsAndOpenClearsIt() {
+        QTemporaryDir dir;
+        Driver d;
+        d.place("SpeedButton2", QPoint(0, 0));
+        d.step();
+        for (int i = 1; i <= UndoHistory::StepsKept + 5; ++i) {
+            d.element(1).DeviceNumber = i;
+            d.step();
+        }
+        QCOMPARE(d.steps(), UndoHistory::StepsKept);
+
+        const QString path = dir.filePath("a.hmi");
+        d.w.askSaveFileName = [path] { return path; };
+        d.w.N8Click();
+        d.w.Timer1Timer();
+        QVERIFY(!d.w.IsModified());
+        d.w.askOpenFileName = [path] { return path; };
+        d.w.N6Click();
+        d.w.Timer5Timer();
+        QCOMPARE(d.steps(), 0);
+        QVERIFY(!d.w.EditUndo->isEnabled());
+        QVERIFY(!d.w.IsModified());
+    }
+
+    void theCaptionMarksAChangedProject() {
+        QTemporaryDir dir;
+        Driver d;  // New, then a new screen
+        QVERIFY(d.w.IsModified());
+        QVERIFY(d.w.isWindowModified());
+        QCOMPARE(d.w.windowTitle(), TForm1::CaptionUnnamed());
+        QVERIFY(d.w.QMainWindow::windowTitle().endsWith("[*]"));
+
+        const QString path = dir.filePath("b.hmi");
+        d.w.askSaveFileName = [path] { return path; };
+        d.w.N8Click();
+        d.w.Timer1Timer();
+        QVERIFY(!d.w.isWindowModified());
+        QCOMPARE(d.w.windowTitle(), TForm1::CaptionForFile(path));
+
+        d.place("SpeedButton2", QPoint(0, 0));
+        d.step();
+        QVERIFY(d.w.isWindowModified());
+        d.undo();  // back to what was saved
+        QVERIFY(!d.w.isWindowModified());
+        QVERIFY(!d.w.IsModified());
+        d.redo();
+        QVERIFY(d.w.IsModified());
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
