@@ -301,6 +301,8 @@ void TForm1::RecoveryTimerTimer() {
     }
 }
 
+void TForm1::SetRecoveryFolder(const QString& folder) { recovery_ = std::make_unique<RecoveryStore>(folder); }
+
 void TForm1::OfferRecovery() {
     for (const RecoveryStore::LeftOver& copy : recovery_->FindLeftOvers()) {
         offeredRecoveryFile_ = FromUtf8(copy.FileName);

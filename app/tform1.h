@@ -149,6 +149,9 @@ public:
     void OfferRecovery();
     void RecoveryTimerTimer();  // writes the recovery copy
     RecoveryStore& recovery() { return *recovery_; }
+    // Where this window keeps its recovery copy and looks for left-over
+    // ones (the user's data folder unless set).
+    void SetRecoveryFolder(const QString& folder);
     RecentFiles& recentFiles() { return *recent_; }
 
     // The question "当前项目已修改，是否保存？": QMessageBox::Save, Discard or
