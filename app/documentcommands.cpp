@@ -20,6 +20,8 @@
 #include "app/editwatcher.h"
 #include "app/recentfiles.h"
 #include "app/recoverystore.h"
+#include "app/screenlist.h"
+#include "app/screenpanel.h"
 #include "app/tform1.h"
 #include "app/undohistory.h"
 #include "canvas/canvastools.h"
@@ -60,7 +62,7 @@ void TForm1::wireDocumentSafety() {
     changeClock_ = std::make_unique<QElapsedTimer>();
     changeClock_->start();
     undo_ = std::make_unique<UndoHistory>(*project_);
-    undo_->showChange = [this](int screen, int element) { ShowUndoneStep(screen, element); };
+    undo_->showChange = [this](int screen, const std::vector<int>& elements) { ShowUndoneStep(screen, elements); };
     connect(undo_.get(), &UndoHistory::modifiedChanged, this, &QWidget::setWindowModified);
     connect(undo_.get(), &UndoHistory::projectChanged, this, &TForm1::ScheduleRecovery);
 
@@ -154,7 +156,7 @@ void TForm1::EditRedoClick() { undo_->Redo(); }
 // After an undo or redo: the settings controls follow the model, the screen
 // the step changed is shown, and the element it changed is selected (none
 // when the step was about the screen itself or the element is gone).
-void TForm1::ShowUndoneStep(int screen, int element) {
+void TForm1::ShowUndoneStep(int screen, const std::vector<int>& elements) {
     SettingsToControls();
     const int count = project_->ScreenCount;
     if (count == 0) {
@@ -172,11 +174,25 @@ void TForm1::ShowUndoneStep(int screen, int element) {
         if (!screensChanged && state_.CurrentScreen >= 1 && state_.CurrentScreen <= count) return;
         screen = count;
     }
-    SelectScreenRow(screen, true);
-    const hmi::Element& el = project_->screen(screen).element(std::max(element, 1));
-    if (element >= 1 && el.Present != 0 && hmi::IsElementKind(el.Kind)) {
+    if (screen == state_.CurrentScreen && !screensChanged && screenList_->selectedRow() == screen) {
+        // The screen is on show: only what the step changed is drawn again.
+        screenList_->WriteRows();
+        GroupBoxPAGE->LoadScreen(screen, project_->screen(screen));
+        for (int e : elements) {
+            if (project_->screen(screen).element(e).Present != 0) {
+                canvas_->ShowElementVisual(e);
+                canvas_->DrawElementVisual(e);
+            } else {
+                canvas_->visual(e)->hide();
+            }
+        }
+    } else {
+        SelectScreenRow(screen, true);
+    }
+    const int element = elements.empty() ? 0 : elements.front();
+    const hmi::Element* el = element >= 1 ? &project_->screen(screen).element(element) : nullptr;
+    if (el && el->Present != 0 && hmi::IsElementKind(el->Kind)) {
         state_.CurrentElement = element;
-        canvas_->DrawElementVisual(element);
         tools_->PresentElement(element);
         FocusKeyboardSink();
     } else {

@@ -249,7 +249,7 @@ private:
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wireDocumentSafety();
-    void ShowUndoneStep(int screen, int element);
+    void ShowUndoneStep(int screen, const std::vector<int>& elements);
     void ProjectWritten(const QString& path);
     void ProjectRead(const QString& path, bool readBackForDownload);
     void DocumentReplaced();

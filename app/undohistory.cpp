@@ -40,8 +40,9 @@ public:
         hmi::Screen After;
     };
 
-    Step(UndoHistory& history, const QString& name, const void* mergeKey, int screen, int element)
-        : QUndoCommand(name), history_(history), mergeKey_(mergeKey), screen_(screen), element_(element) {}
+    Step(UndoHistory& history, const QString& name, const void* mergeKey, int screen, std::vector<int> elements)
+        : QUndoCommand(name), history_(history), mergeKey_(mergeKey), screen_(screen),
+          elements_(std::move(elements)) {}
 
     hmi::ProjectHeader HeaderBefore;
     hmi::ProjectHeader HeaderAfter;
@@ -57,6 +58,9 @@ public:
         for (std::size_t i = 0; i < Screens.size(); ++i)
             if (next->Screens[i].Position != Screens[i].Position) return false;
         HeaderAfter = next->HeaderAfter;
+        for (int e : next->elements_)
+            if (std::find(elements_.begin(), elements_.end(), e) == elements_.end()) elements_.push_back(e);
+        std::sort(elements_.begin(), elements_.end());
         bool unchanged = true;
         for (std::size_t i = 0; i < Screens.size(); ++i) {
             Screens[i].After = next->Screens[i].After;
@@ -75,7 +79,7 @@ public:
     }
 
     int screen() const { return screen_; }
-    int element() const { return element_; }
+    const std::vector<int>& elements() const { return elements_; }
 
 private:
     void apply(bool after) {
@@ -94,7 +98,7 @@ private:
     UndoHistory& history_;
     const void* mergeKey_;
     int screen_;
-    int element_;
+    std::vector<int> elements_;
     bool pushed_ = false;
 };
 
@@ -111,8 +115,7 @@ bool UndoHistory::Record(const void* mergeKey) {
     if (!change.Any()) return false;
 
     const int screen = change.Screens.empty() ? 0 : change.Screens.front();
-    const int element = change.Elements.empty() ? 0 : change.Elements.front();
-    auto* step = new Step(*this, StepName(change, *recorded_, project_), mergeKey, screen, element);
+    auto* step = new Step(*this, StepName(change, *recorded_, project_), mergeKey, screen, change.Elements);
     step->HeaderBefore = hmi::HeaderOf(*recorded_);
     step->HeaderAfter = hmi::HeaderOf(project_);
     step->Screens.reserve(change.Screens.size());
@@ -139,10 +142,10 @@ void UndoHistory::Undo() {
     if (!stack_->canUndo()) return;
     const auto* step = static_cast<const Step*>(stack_->command(stack_->index() - 1));
     const int screen = step->screen();
-    const int element = step->element();
+    const std::vector<int> elements = step->elements();
     stack_->undo();
     mergeOpen_ = false;
-    if (showChange) showChange(screen, element);
+    if (showChange) showChange(screen, elements);
     Absorb();
     updateModified();
     emit projectChanged();
@@ -153,10 +156,10 @@ void UndoHistory::Redo() {
     if (!stack_->canRedo()) return;
     const auto* step = static_cast<const Step*>(stack_->command(stack_->index()));
     const int screen = step->screen();
-    const int element = step->element();
+    const std::vector<int> elements = step->elements();
     stack_->redo();
     mergeOpen_ = false;
-    if (showChange) showChange(screen, element);
+    if (showChange) showChange(screen, elements);
     Absorb();
     updateModified();
     emit projectChanged();

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/project.h"
 #include "model/projectcompare.h"
@@ -47,9 +48,9 @@ public:
     // showChange to show the screen and element the step changed.
     void Undo();
     void Redo();
-    // Called after an undo or redo with the screen position (1..40) and the
-    // element number (0 for none) the step changed.
-    std::function<void(int screen, int element)> showChange;
+    // Called after an undo or redo with the screen position (1..40, 0 for
+    // none) and the element numbers the step changed, in ascending order.
+    std::function<void(int screen, const std::vector<int>& elements)> showChange;
 
     // Takes the model as it is now without a step (what showing a screen
     // corrects on its way, or a file read back after a download).
