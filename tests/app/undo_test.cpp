@@ -12,6 +12,7 @@
 
 #include "app/undohistory.h"
 #include "formdriver.h"
+#include "panels/dynamictextpanel.h"
 #include "panels/lamppanel.h"
 #include "panels/statictextpanel.h"
 
@@ -179,6 +180,49 @@ private slots:
         d.undo();
         QCOMPARE(text->STREDIT->text(), QStringLiteral("文字串"));
         QCOMPARE(d.visual(1)->width(), 6 * 18);
+    }
+
+    void typingInAValueCellIsOneStepPerCell() {
+        Driver d;
+        d.place("SpeedButton6", QPoint(0, 0));  // a dynamic text
+        d.step();
+        QTableWidget* grid = d.find<DynamicTextPanel>("GroupBoxDTSTR")->StringGrid2;
+        const int before = d.steps();
+        const auto typeInto = [&](int value, const QString& keys) {
+            QTableWidgetItem* item = grid->item(value + 1, 1);
+            grid->setCurrentItem(item);
+            grid->editItem(item);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->indexFromItem(item)));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, keys);
+            d.step();
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(editor, &out);  // the cell is left
+        };
+        typeInto(3, "abc");
+        QCOMPARE(d.steps(), before + 1);
+        typeInto(4, "de");
+        QCOMPARE(d.steps(), before + 2);
+        QCOMPARE(std::as_const(d.element(1).ValueTexts)[3], std::string("abc"));
+
+        d.undo();
+        QCOMPARE(std::as_const(d.element(1).ValueTexts)[4], std::string());
+        QCOMPARE(grid->item(5, 1)->text(), QString());
+        QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("abc"));
+        d.undo();
+        QCOMPARE(std::as_const(d.element(1).ValueTexts)[3], std::string());
+        QCOMPARE(grid->item(4, 1)->text(), QString());
+        d.expectSelected(1, "GroupBoxDTSTR");
+    }
+
+    void theEventLoopRecordsWithoutBeingAsked() {
+        Driver d;
+        d.place("SpeedButton2", QPoint(0, 0));
+        QCoreApplication::processEvents();  // the zero-time timer after the input
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素"));
+        QTest::keyClick(d.w.findChild<QWidget*>("Edit2"), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
     }
 
     void screenStepsAndSettings() {
