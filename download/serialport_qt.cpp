@@ -53,8 +53,11 @@ QtSerialPort::QtSerialPort(QObject* parent) : QObject(parent) {
 
 void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
     // A resource error is the device gone (unplugged, or the other side of a
-    // pseudo-terminal closed); the port never works again after it.
-    if (error != QSerialPort::ResourceError || !port_.isOpen() || !lostReason_.empty()) return;
+    // pseudo-terminal closed); the port never works again after it. A failed
+    // read of a serial device means the same in practice, and Qt would go on
+    // reporting it at every event.
+    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!gone || !port_.isOpen() || !lostReason_.empty()) return;
     lostReason_ = port_.errorString().toStdString();
     if (lostReason_.empty()) lostReason_ = "I/O error";
     emit DataArrived();
