@@ -158,6 +158,7 @@ void DownloadLink::WakeStep() {
         return;
     }
     ++wakeCount_;
+    frameWritten_ = false;  // out, as waited for above
     phase_ = Phase::Sending;
     timers_.Arm(LinkStep::Send, SendStepMs);
     port_.Purge();
@@ -205,6 +206,7 @@ void DownloadLink::AnswerTaken(AnswerReader::Verdict verdict) {
     timers_.Stop(LinkStep::Poll);
     phase_ = Phase::Sending;
     if (verdict == AnswerReader::Verdict::Right) {
+        frameWritten_ = false;  // answered, so wholly out: the next frame need not wait
         missCount_ = 0;
         staleAnswer_ = expectedAnswer_;
         const int percentage = BlockPercentage(blockIndex_, imageLength_);

@@ -302,22 +302,30 @@ TEST(DownloadLinkTest, StrayBytesAndExtraAnswersNeverFailOrRepeatABlock) {
 }
 
 TEST(DownloadLinkTest, FiveBytesWithoutAnAnswerAreAWrongAnswer) {
-    // No 0x02 followed by four digits anywhere: the block goes out again at
-    // once rather than after 21 polls.
-    LinkRig rig;
-    rig.port.respond = [](const Frame& f, int n) {
-        if (n == 4) return std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
-        return RightAnswer(f);
-    };
-    const std::vector<std::uint8_t> image = PatternImage(128);
-    Start(rig, image, 128);
-    while (rig.port.frames.size() < 6 && rig.RunOne()) {
+    // No 0x02 followed by four digits anywhere: the block goes out again
+    // rather than after 21 polls, but only once the frame before is out,
+    // also when the bytes come in while it is still on the line.
+    for (std::int64_t noiseAfter : {std::int64_t{150000}, std::int64_t{50000}}) {
+        SCOPED_TRACE(noiseAfter);
+        LinkRig rig;
+        rig.port.respond = [&](const Frame& f, int n) {
+            if (n != 4) return RightAnswer(f);
+            rig.port.InjectAt(rig.clock.now + noiseAfter, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66});
+            return std::vector<std::uint8_t>{};
+        };
+        const std::vector<std::uint8_t> image = PatternImage(128);
+        Start(rig, image, 128);
+        while (rig.port.frames.size() < 6 && rig.RunOne()) {
+        }
+        EXPECT_EQ(FrameList(rig.port),
+                  (std::vector<std::string>{"d0", "d0", "d0", "d0", "d1", "d1"}));
+        EXPECT_EQ(rig.link.MissCount(), 1);
+        EXPECT_GE(rig.port.writeTimes[5] - rig.port.writeTimes[4], DownloadLink::FrameLineMicros);
+        EXPECT_LE(rig.port.writeTimes[5] - rig.port.writeTimes[4],
+                  std::max(noiseAfter, DownloadLink::FrameLineMicros) + SendStepMs * 1000);
+        rig.Run();
+        EXPECT_EQ(rig.outcome, LinkOutcome::Verified);
     }
-    EXPECT_EQ(FrameList(rig.port),
-              (std::vector<std::string>{"d0", "d0", "d0", "d0", "d1", "d1"}));
-    EXPECT_EQ(rig.link.MissCount(), 1);
-    rig.Run();
-    EXPECT_EQ(rig.outcome, LinkOutcome::Verified);
 }
 
 TEST(DownloadLinkTest, PortLostMidTransferEndsAtOnce) {
@@ -347,18 +355,24 @@ TEST(DownloadLinkTest, PortLostMidTransferEndsAtOnce) {
 }
 
 TEST(DownloadLinkTest, AnswerIsTakenWhenItComesInNotAtTheNextPoll) {
-    LinkRig rig;
-    const std::vector<std::uint8_t> image = PatternImage(640);
-    Start(rig, image, 640);
-    rig.Run();
-    ASSERT_EQ(rig.outcome, LinkOutcome::Verified);
-    // From one real send to the next: the frame, the answer and the send
-    // step's 10 ms pause, not the next 80 ms poll.
-    const std::int64_t answerMicros = 5 * 10 * 1000000 / 9600;
-    for (std::size_t i = 3; i + 1 < rig.port.writeTimes.size(); ++i) {
-        EXPECT_EQ(rig.port.writeTimes[i + 1] - rig.port.writeTimes[i],
-                  DownloadLink::FrameLineMicros + answerMicros + SendStepMs * 1000)
-            << i;
+    // Also with a driver that reports its output drained late: an answered
+    // frame is out, and the next one does not wait for the driver.
+    for (std::int64_t drainAfter : {std::int64_t{0}, std::int64_t{300000}}) {
+        SCOPED_TRACE(drainAfter);
+        LinkRig rig;
+        rig.port.drainAfterMicros = drainAfter;
+        const std::vector<std::uint8_t> image = PatternImage(640);
+        Start(rig, image, 640);
+        rig.Run();
+        ASSERT_EQ(rig.outcome, LinkOutcome::Verified);
+        // From one real send to the next: the frame, the answer and the send
+        // step's 10 ms pause, not the next 80 ms poll.
+        const std::int64_t answerMicros = 5 * 10 * 1000000 / 9600;
+        for (std::size_t i = 3; i + 1 < rig.port.writeTimes.size(); ++i) {
+            EXPECT_EQ(rig.port.writeTimes[i + 1] - rig.port.writeTimes[i],
+                      DownloadLink::FrameLineMicros + answerMicros + SendStepMs * 1000)
+                << i;
+        }
     }
 }
 
