@@ -37,6 +37,9 @@ StartResult DownloadLink::Start(const std::uint8_t* image, std::size_t imageSize
     if (imageLength > MaxImageLength) {
         return {false, "下载映像过大（" + std::to_string(imageLength) + " 字节），无法下载。"};
     }
+    if (portName.find_first_not_of(" \t") == std::string::npos) {
+        return {false, "没有选择串口，请在端口列表中选择或输入串口，再重新下载。"};
+    }
     image_ = BlockBytesOfImage(image, imageSize, imageLength);
     imageLength_ = imageLength;
     portName_ = portName;

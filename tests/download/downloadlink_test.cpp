@@ -380,15 +380,18 @@ TEST(DownloadLinkTest, RefusedStarts) {
     const struct {
         const char* name;
         int length;
+        const char* port;
         const char* messagePart;
-    } cases[] = {{"empty image", 0, "映像长度为 0"},
-                 {"negative length", -16, "映像长度为 0"},
-                 {"too large", MaxImageLength + 16, "过大"}};
+    } cases[] = {{"empty image", 0, "COM1", "映像长度为 0"},
+                 {"negative length", -16, "COM1", "映像长度为 0"},
+                 {"too large", MaxImageLength + 16, "COM1", "过大"},
+                 {"no port", 64, "", "没有选择串口"},
+                 {"blank port", 64, "  ", "没有选择串口"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkRig rig;
         const std::vector<std::uint8_t> image(64, 0);
-        const StartResult result = rig.link.Start(image.data(), image.size(), c.length, "COM1");
+        const StartResult result = rig.link.Start(image.data(), image.size(), c.length, c.port);
         EXPECT_FALSE(result.Started);
         EXPECT_NE(result.Message.find(c.messagePart), std::string::npos) << result.Message;
         EXPECT_FALSE(rig.link.IsRunning());
