@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/portcombobox.h"
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
@@ -131,12 +132,19 @@ void TForm1::Timer5Timer() {
 
 bool TForm1::ReadStep(const hmi::AskFileName& ask) {
     const bool download = state_.DownloadPending;
+    // The file cannot name a port other than COM1..COM8 (it keeps ComPort
+    // -1): such a port stays chosen through the download's read-back.
+    const QString otherPort = download ? ComboBox9->OtherPort() : QString();
     const hmi::ReadStepResult r = hmi::RunReadStep(*project_, *image_, state_, ask);
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
     if (r.Read) {
         ImageLength = r.ImageLength;
         SettingsToControls();
+        if (!otherPort.isEmpty()) {
+            ComboBox9->setEditText(otherPort);
+            project_->ComPort = -1;
+        }
         StringGrid1->setRowCount(project_->ScreenCount + 1);
         if (r.SelectFirstScreen) {
             SelectScreenRow(1, true);
@@ -149,6 +157,6 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
         }
         ProjectRead(FromUtf8(state_.FileName), download);
     }
-    if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->currentText());
+    if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
     return r.Read;
 }
