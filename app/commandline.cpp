@@ -10,6 +10,13 @@ void SetApplicationIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral(HMI_EDITOR_VERSION));
 }
 
+bool AsksForHelpOrVersion(const QStringList& arguments) {
+    static const QStringList asks = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    for (int i = 1; i < arguments.size(); ++i)
+        if (asks.contains(arguments[i])) return true;
+    return false;
+}
+
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartOptions& options) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("HMI 文本屏画面编辑器"));

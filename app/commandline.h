@@ -12,7 +12,12 @@ struct StartOptions {
 // Names the application for its settings, data folder and --version.
 void SetApplicationIdentity();
 
-// Reads the arguments (program name first). Returns the exit status when
+// The arguments ask for help or the version only: these are answered before
+// the window system starts, so they work without a display.
+bool AsksForHelpOrVersion(const QStringList& arguments);
+
+// Reads the arguments (program name first; the window system's own options
+// already taken out). Returns the exit status when
 // the program is to end at once (after printing help or the version to
 // standard output, or a usage error to standard error), else nothing.
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartOptions& options);

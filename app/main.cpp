@@ -6,15 +6,16 @@
 #include "app/tform1.h"
 
 int main(int argc, char** argv) {
-    // The command line is read before the window system is needed, so
-    // --help and --version work without a display.
     SetApplicationIdentity();
+    StartOptions options;
+    // --help and --version need no display; everything else is read once
+    // Qt has taken its own options (-platform, -style, ...) out.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    StartOptions options;
-    if (const std::optional<int> status = ParseCommandLine(arguments, options)) return *status;
+    if (AsksForHelpOrVersion(arguments)) return ParseCommandLine(arguments, options).value_or(0);
 
     QApplication app(argc, argv);
+    if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
     try {
         TForm1 window;
         window.show();

@@ -265,6 +265,7 @@ private slots:
             {{"hmi-editor", "a.hmi", "b.hmi"}, 2, ""},
         };
         for (const Case& c : cases) {
+            QCOMPARE(AsksForHelpOrVersion(c.args), c.exit == 0);
             StartOptions options;
             QCOMPARE(ParseCommandLine(c.args, options), c.exit);
             QCOMPARE(options.File, c.file);
