@@ -139,7 +139,6 @@ void TForm1::wireDocumentSafety() {
     };
 
     setAcceptDrops(true);
-    undo_->Reset();
 }
 
 // --- undo and redo ---

@@ -89,8 +89,14 @@ int main(int argc, char** argv) {
         editorTimes.push_back(MillisecondsToPaint(self, {"--editor"}));
     }
     const double b = Median(bareTimes), e = Median(editorTimes);
-    std::printf("platform %s, %d rounds, medians: bare Qt window %.0f ms, editor %.0f ms, ratio %.2f (target <= 1.3)\n",
+    // The fastest start of each is the least disturbed by other load.
+    const double bMin = *std::min_element(bareTimes.begin(), bareTimes.end());
+    const double eMin = *std::min_element(editorTimes.begin(), editorTimes.end());
+    std::printf("platform %s, %d rounds\n"
+                "  median: bare Qt window %.0f ms, editor %.0f ms, ratio %.2f\n"
+                "  fastest: bare Qt window %.0f ms, editor %.0f ms, ratio %.2f\n"
+                "  target: ratio <= 1.3\n",
                 qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
-                rounds, b, e, e / b);
+                rounds, b, e, e / b, bMin, eMin, eMin / bMin);
     return 0;
 }
