@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -86,6 +87,17 @@ void TForm1::wireDocumentSafety() {
     EditRedo->setParent(this);
     EditRedo->setObjectName(QStringLiteral("EditRedo"));
     EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The keys reach undo and redo also from a text field or the preview's
+    // keyboard sink, which would keep them for their own undo.
+    watcher_->commandKey = [this](const QKeyEvent& key) {
+        const QKeySequence pressed(key.keyCombination());
+        for (QAction* action : {EditUndo, EditRedo}) {
+            if (!action->shortcuts().contains(pressed)) continue;
+            action->trigger();  // does nothing while disabled
+            return true;
+        }
+        return false;
+    };
     connect(EditUndo, &QAction::triggered, this, &TForm1::EditUndoClick);
     connect(EditRedo, &QAction::triggered, this, &TForm1::EditRedoClick);
     QUndoStack& stack = undo_->stack();

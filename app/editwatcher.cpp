@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -45,6 +46,12 @@ bool EditWatcher::eventFilter(QObject* watched, QEvent* event) {
     }
     // What the previous event changed belongs to the previous event.
     if (!held_) record_(typedInto_);
+
+    if (event->type() == QEvent::KeyPress && commandKey && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_ && commandKey(*static_cast<QKeyEvent*>(event))) {
+        typedInto_ = nullptr;
+        return true;
+    }
 
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 
+class QKeyEvent;
 class QTimer;
 class QWidget;
 
@@ -23,6 +24,11 @@ public:
     // recording step.
     EditWatcher(QWidget* window, QTimer* recordTimer, std::function<void(const void*)> record,
                 std::function<void()> closeMerge);
+
+    // Sees each key press in the window first; returns true when it used
+    // the key (undo and redo keys, which text fields would keep for their
+    // own undo otherwise).
+    std::function<bool(const QKeyEvent&)> commandKey;
 
     // The merge key of the changes the last input event made.
     const void* mergeKey() const { return typedInto_; }

@@ -223,6 +223,21 @@ private slots:
         QTest::keyClick(d.w.findChild<QWidget*>("Edit2"), Qt::Key_Delete);
         QCoreApplication::processEvents();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
+
+        // The keys work from the preview's keyboard sink and from a text field.
+        QTest::keyClick(d.find("Edit2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d.element(1).Present, 1);
+        QTest::keyClick(d.find("Edit2"), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(d.element(1).Present, 0);
+        QTest::keyClick(d.find("Edit2"), Qt::Key_Z, Qt::ControlModifier);
+        d.place("SpeedButton1", QPoint(100, 0));
+        auto* text = d.find<StaticTextPanel>("GroupBoxSTR")->STREDIT;
+        QTest::keyClicks(text, "xy");
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text->text(), QStringLiteral("文字串"));
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(text->text(), QStringLiteral("文字串xy"));
+        QCOMPARE(d.element(1).Present, 1);  // the lamp is still there
     }
 
     void screenStepsAndSettings() {
