@@ -22,10 +22,8 @@ bool SaveAsCommand(const Project& project, EditorState& state, const AskFileName
     return !state.SaveAsFileName.empty() || !state.FileName.empty();
 }
 
-std::string DirectWriteNotice(const std::string& path) {
-    return path + "\n已保存，但文件所在的文件夹不可写，所以文件是直接改写的，不是原子保存："
-                  "保存时断电或磁盘已满会使文件不完整。";
-}
+const char* const DirectWriteNotice =
+    "已保存，但文件所在的文件夹不可写，文件是直接改写的，不是原子保存：保存时断电或磁盘已满会使文件不完整。";
 
 WriteStepResult RunWriteStep(const Project& project, EditorState& state,
                              const AskFileName& askSave,
@@ -42,7 +40,7 @@ WriteStepResult RunWriteStep(const Project& project, EditorState& state,
         if (result.Written) {
             state.FileName = path;
             result.Caption = CaptionForFile(path);
-            if (report.DirectWrite) result.Notice = DirectWriteNotice(path);
+            if (report.DirectWrite) result.Notice = FileError{path, DirectWriteNotice};
         }
     }
     if (state.DownloadPending) {

@@ -34,8 +34,8 @@ extern const char* const FileDialogSuffix;  // "hmi"
 // "文本编辑软件  【" + path + "】", UTF-8.
 std::string CaptionForFile(const std::string& path);
 
-// The message after a save that rewrote the file in place, UTF-8.
-std::string DirectWriteNotice(const std::string& path);
+// What is said after a save that rewrote the file in place, UTF-8.
+extern const char* const DirectWriteNotice;
 
 // Save: the write step runs only when the project has a screen.
 bool SaveCommandArmsWriteStep(const Project& project);
@@ -53,7 +53,7 @@ struct WriteStepResult {
     std::optional<FileError> Error;      // show in a message box
     // Saved, but the user should know how: the file was rewritten in place,
     // not atomically (its folder is not writable). Show in a message box.
-    std::optional<std::string> Notice;
+    std::optional<FileError> Notice;
     bool ArmReadStep = false;            // download goes on: start Timer5
 };
 

@@ -13,7 +13,7 @@ std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 std::string TooLarge(std::int64_t size, std::int64_t maxBytes) {
     const std::string what = size >= 0 ? "文件过大（" + std::to_string(size) + " 字节）" : "文件过大";
-    return what + "，最多读取 " + std::to_string(maxBytes) + " 字节，这不是项目文件";
+    return what + "，超过可读取的上限 " + std::to_string(maxBytes) + " 字节";
 }
 
 }  // namespace

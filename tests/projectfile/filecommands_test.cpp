@@ -118,10 +118,11 @@ TEST(FileCommands, WritingInPlaceIsSaidAfterTheSave) {
         state.FileName = path;
         Dialog dialog;
         const WriteStepResult r = RunWriteStep(*OneScreen(), state, dialog.Ask(), {});
-        return r.Written && r.Caption ? r.Notice.value_or("no notice") : std::string("not written");
+        if (!r.Written || !r.Caption) return std::string("not written");
+        return r.Notice ? r.Notice->Message() : std::string("no notice");
     });
     ASSERT_TRUE(notice);
-    EXPECT_EQ(*notice, DirectWriteNotice(path));
+    EXPECT_EQ(*notice, path + ": " + DirectWriteNotice);
     EXPECT_NE(notice->find("不是原子保存"), std::string::npos);
 }
 
