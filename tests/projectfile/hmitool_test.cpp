@@ -5,12 +5,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "asuser.h"
 #include "gbktext.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
@@ -246,4 +248,29 @@ TEST(HmitoolCommand, ChinesePathsBuildAndDump) {
     const QJsonObject dumped = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     EXPECT_EQ(dumped.value("Screens").toArray().at(0).toObject().value("Description").toString(),
               QStringLiteral("主"));
+}
+
+TEST(HmitoolCommand, BuildIntoAReadOnlyFolderSaysTheSaveWasNotAtomic) {
+    TempDir top;
+    const std::string folder = top.File("ro");
+    std::filesystem::create_directory(folder);
+    WriteText(folder + "/p.json", "{\"ScreenCount\": 1}");
+    WriteText(folder + "/p.hmi", "earlier");
+    HandOverToOrdinaryUser(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::optional<std::string> result = RunAsOrdinaryUser([&] {
+        const std::string command = "'" HMITOOL_PATH "' build '" + folder + "/p.json' -o '" + folder +
+                                    "/p.hmi' 2>&1";
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+            output = std::to_string(WEXITSTATUS(pclose(pipe))) + " " + output;
+        }
+        return output;
+    });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->rfind("0 hmitool: " + folder + "/p.hmi: ", 0), 0u) << *result;
+    EXPECT_NE(result->find("不是原子保存"), std::string::npos) << *result;
+    EXPECT_EQ(ReadFileBytes(folder + "/p.hmi").size(), 1648u);
 }
