@@ -120,6 +120,7 @@ bool TForm1::WriteStep() {
     const hmi::WriteStepResult r = hmi::RunWriteStep(*project_, state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
+    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, r.Notice->Reason);
     if (r.Written) ProjectWritten(FromUtf8(state_.FileName));
     if (r.ArmReadStep) Timer5->start();
     return r.Written;
