@@ -1,6 +1,7 @@
 #include "panels/updown.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -40,9 +41,13 @@ void UpDown::stepDown() {
     emit clicked(Down);
 }
 
+// One pointer move reports once: a move over an arrow was reported by the
+// event filter and comes here again when the arrow passes it on; and the
+// move goes no further, so the group box around the button does not take
+// it a second time.
 void UpDown::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved();
-    QWidget::mouseMoveEvent(event);
+    if (!childAt(event->position().toPoint())) emit mouseMoved();
+    event->accept();
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
