@@ -99,6 +99,9 @@ void MaskEdit::putAt(int position, QChar c) {
 
 void MaskEdit::typeText(const QString& text) {
     if (isReadOnly() || !isEnabled()) return;
+    // Text whose first character the mask refuses changes nothing, also
+    // not a selection it would have replaced.
+    if (!text.isEmpty() && !accepts(text[0])) return;
     int cursor = cursorPosition();
     if (hasSelectedText()) {
         // Text over a selection blanks it first, as the mask keeps its width.

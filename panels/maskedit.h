@@ -63,7 +63,8 @@ protected:
 private:
     // Text from the user (typed, pasted, committed or dropped): a selection
     // is blanked first, then each character overwrites the next position
-    // from the cursor, up to the first one the mask refuses or the end.
+    // from the cursor, up to the first one the mask refuses or the end. A
+    // text that starts with a refused character changes nothing.
     void typeText(const QString& text);
     void putAt(int position, QChar c);
     QString padded(const QString& text) const;
