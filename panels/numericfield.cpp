@@ -24,8 +24,9 @@ HoverCommit& HoverCommit::Unbounded(const MaskEdit* edit, int* target, int maxCh
 
 bool HoverCommit::Run() {
     std::vector<int> values;
-    for (const Field& field : fields_) values.push_back(StrToInt(CutAtFirstBlank(field.edit->text(), field.maxChars)));
-    bool stored = false;
+    for (const Field& field : fields_)
+        values.push_back(StrToInt(CutAtFirstBlank(field.edit->text(), field.maxChars)));
+    bool changed = false;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const Field& field = fields_[i];
         int value = values[i];
@@ -33,11 +34,11 @@ bool HoverCommit::Run() {
             field.upDown->setPosition(value);
             value = field.upDown->position();
         }
-        if (!field.edit->isModified()) continue;
+        if (!field.edit->isModified() || *field.target == value) continue;
         *field.target = value;
-        stored = true;
+        changed = true;
     }
-    return stored;
+    return changed;
 }
 
 int ShowStep(MaskEdit* edit, const UpDown* upDown) {

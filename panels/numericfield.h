@@ -29,9 +29,9 @@ public:
     HoverCommit& Bounded(const MaskEdit* edit, UpDown* upDown, int* target, int maxChars = 5);
     HoverCommit& Unbounded(const MaskEdit* edit, int* target, int maxChars);
 
-    // Throws ConversionError when an edited field does not convert; then
-    // nothing is stored and no button moves. Returns whether any field was
-    // taken.
+    // Throws ConversionError when a field does not convert; then nothing
+    // is stored and no button moves. Returns whether a stored value
+    // changed.
     bool Run();
 
 private:
@@ -49,9 +49,10 @@ private:
 int ShowStep(MaskEdit* edit, const UpDown* upDown);
 
 // The step button of an unbounded value (limits, scale values): one up or
-// down from `value` (staying within the 32-bit range), shown in the field. The button's own position is put
-// back to 4000 whenever it leaves 10..8990, so it never reaches the ends of
-// its range where it would stop reporting clicks.
+// down from `value` (staying within the 32-bit range), shown in the field.
+// The button's own position is put back to 4000 whenever it leaves
+// 10..8990, so it never reaches the ends of its range where it would stop
+// reporting clicks.
 int StepUnbounded(int value, UpDown::Direction direction, MaskEdit* edit, UpDown* upDown);
 
 // Runs an event's work; a ConversionError ends the event and is reported

@@ -237,7 +237,10 @@ void RegisterPanel::GroupBox11MouseMove() {
     // The fields are disabled and show the stored values, which their
     // buttons already hold; only a text the user got into them is taken.
     RunGuarded(host_, [&] {
-        HoverCommit().Bounded(MaskEdit11, UpDown12, &el->Digits).Bounded(MaskEdit14, UpDown13, &el->Decimals).Run();
+        HoverCommit()
+            .Bounded(MaskEdit11, UpDown12, &el->Digits)
+            .Bounded(MaskEdit14, UpDown13, &el->Decimals)
+            .Run();
     });
 }
 
