@@ -27,6 +27,7 @@ class ElementPanel;
 class FunctionKeyPanel;
 class LampPanel;
 class LcdPreview;
+class PortComboBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -166,7 +167,7 @@ public:
     QCheckBox* CheckBox7 = nullptr;
     QLabel* Label22 = nullptr;
     QComboBox* ComboBox11 = nullptr;
-    QComboBox* ComboBox9 = nullptr;
+    PortComboBox* ComboBox9 = nullptr;
     QComboBox* ComboBox10 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;

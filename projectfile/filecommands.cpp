@@ -62,15 +62,13 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
             result.Caption = CaptionForFile(state.FileName);
             result.SelectFirstScreen = outcome.SelectFirstScreen;
             result.ImageLength = outcome.ImageLength;
-            // What the download sends plus the three end lines must be the whole file.
-            result.ImageIncomplete = static_cast<std::size_t>(outcome.ImageLength) + 48 < outcome.FileSize;
+            result.ImageIncomplete = ImageCutOff(outcome);
         }
     }
     if (download) {
         result.StartLink = result.Read && !result.ImageIncomplete;
         if (result.Read && result.ImageIncomplete)
-            result.Error = FileError{state.FileName, "项目文件过大（" + std::to_string(outcome.FileSize) +
-                                                         " 字节），超出面板映像的 300001 字节，无法下载。"};
+            result.Error = FileError{state.FileName, ImageCutOffMessage(outcome)};
         state.DownloadPending = false;
     }
     return result;

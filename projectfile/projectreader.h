@@ -39,6 +39,12 @@ ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project
 // Sets the model from an image buffer already filled.
 void ApplyImageToProject(const ImageBuffer& image, Project& project);
 
+// The file's end lines lie past the image buffer: the image holds only a
+// cut-off start of the file, and a download of it is refused.
+bool ImageCutOff(const ReadOutcome& outcome);
+// Why such a file is not downloaded (UTF-8).
+std::string ImageCutOffMessage(const ReadOutcome& outcome);
+
 // Reads the file at path. When it cannot be opened or read, returns the error
 // and leaves the model and the image buffer untouched.
 std::optional<FileError> ReadProjectFile(const std::string& path, Project& project,

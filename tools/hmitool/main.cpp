@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "download_command.h"
 #include "dump_command.h"
+#include "ports_command.h"
 
 namespace hmi::tool {
 
@@ -18,11 +19,17 @@ const Command Commands[] = {
     {"build", "hmitool build PROJECT.json -o FILE.hmi [--fonts DIR]", RunBuild},
     {"dump", "hmitool dump FILE.hmi", RunDump},
     {"download", "hmitool download FILE.hmi --port NAME", RunDownload},
+    {"ports", "hmitool ports", RunPorts},
 };
 
+void PrintUsageTo(std::FILE* out) {
+    std::fprintf(out, "usage:\n");
+    for (const Command& c : Commands) std::fprintf(out, "  %s\n", c.Usage);
+    std::fprintf(out, "  hmitool --help\n");
+}
+
 int PrintUsage() {
-    std::fprintf(stderr, "usage:\n");
-    for (const Command& c : Commands) std::fprintf(stderr, "  %s\n", c.Usage);
+    PrintUsageTo(stderr);
     return ExitUsage;
 }
 
@@ -38,6 +45,10 @@ int main(int argc, char** argv) {
     Args rest;
     for (int k = 2; k < arguments.size(); ++k) rest.push_back(arguments[k].toStdString());
     const std::string name = arguments[1].toStdString();
+    if (name == "--help" || name == "-h") {
+        PrintUsageTo(stdout);
+        return ExitOk;
+    }
     for (const Command& c : Commands)
         if (name == c.Name) return c.Run(rest);
     PrintError("unknown command \"" + name + "\"");
