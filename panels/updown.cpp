@@ -1,6 +1,7 @@
 #include "panels/updown.h"
 
 #include <QEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -41,13 +42,14 @@ void UpDown::stepDown() {
     emit clicked(Down);
 }
 
-// One pointer move reports once: a move over an arrow was reported by the
-// event filter and comes here again when the arrow passes it on; and the
-// move goes no further, so the group box around the button does not take
-// it a second time.
+// One pointer move reports once. A move over an arrow was reported by the
+// event filter and comes here again when the arrow passes it on. A button
+// whose moves have a handler of their own keeps the move; any other passes
+// it on to the group box around it, where it counts as a move over the
+// group (so a click steps from a value typed just beside the button).
 void UpDown::mouseMoveEvent(QMouseEvent* event) {
     if (!childAt(event->position().toPoint())) emit mouseMoved();
-    event->accept();
+    event->setAccepted(isSignalConnected(QMetaMethod::fromSignal(&UpDown::mouseMoved)));
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

@@ -309,19 +309,28 @@ void StoredValuesTest::masksHoldForEveryWayTextArrives() {
 }
 
 void StoredValuesTest::onePointerMoveRunsOneCommit_data() {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QByteArray>("button");
-    QTest::newRow("coil number over UpDown3") << QByteArray("MaskEdit3") << QByteArray("UpDown3");
-    QTest::newRow("position over UpDown1") << QByteArray("MaskEdit1") << QByteArray("UpDown1");
-    QTest::newRow("position over UpDown2") << QByteArray("MaskEdit2") << QByteArray("UpDown2");
+    QTest::newRow("coil number over UpDown3") << int(hmi::KindLamp) << QByteArray("MaskEdit3")
+                                              << QByteArray("UpDown3");
+    QTest::newRow("position over UpDown1") << int(hmi::KindLamp) << QByteArray("MaskEdit1")
+                                           << QByteArray("UpDown1");
+    QTest::newRow("position over UpDown2") << int(hmi::KindLamp) << QByteArray("MaskEdit2")
+                                           << QByteArray("UpDown2");
+    QTest::newRow("register number over UpDown8") << int(hmi::KindRegister) << QByteArray("MaskEdit8")
+                                                  << QByteArray("UpDown8");
 }
 
 // A field that does not convert is reported once per pointer move over an
-// arrow of the lamp's buttons, and a good value is stored by that one move.
+// arrow beside it, and a good value is stored by that one move: the lamp's
+// buttons have handlers of their own, another button counts as part of the
+// group around it.
 void StoredValuesTest::onePointerMoveRunsOneCommit() {
+    QFETCH(int, kind);
     QFETCH(QByteArray, field);
     QFETCH(QByteArray, button);
-    PanelFixture f(hmi::KindLamp);
+    PanelFixture f(static_cast<hmi::ElementKind>(kind));
     MaskEdit* edit = f.Find<MaskEdit>(field.constData());
     TypeInto(edit, "15");
     edit->setCursorPosition(0);
@@ -333,15 +342,22 @@ void StoredValuesTest::onePointerMoveRunsOneCommit() {
     HoverOver(upDown->downButton());
     QCOMPARE(f.messages.size(), 2);
 
-    TypeInto(f.Find<MaskEdit>("MaskEdit3"), "25");
-    TypeInto(f.Find<MaskEdit>("MaskEdit1"), "16");
-    TypeInto(f.Find<MaskEdit>("MaskEdit2"), "8");
+    if (kind == hmi::KindRegister) {
+        TypeInto(edit, "25");
+    } else {
+        TypeInto(f.Find<MaskEdit>("MaskEdit3"), "25");
+        TypeInto(f.Find<MaskEdit>("MaskEdit1"), "16");
+        TypeInto(f.Find<MaskEdit>("MaskEdit2"), "8");
+    }
     HoverOver(upDown->upButton());
     QCOMPARE(f.messages.size(), 2);
-    if (button == "UpDown3")
-        QCOMPARE(f.Element().DeviceNumber, 25);
-    else
+    if (button == "UpDown1" || button == "UpDown2") {
         QCOMPARE(upDown->position(), button == "UpDown1" ? 2 : 1);
+    } else {
+        QCOMPARE(f.Element().DeviceNumber, 25);
+        ClickUp(upDown);  // steps from the value typed beside the button
+        QCOMPARE(f.Element().DeviceNumber, 26);
+    }
 }
 
 // A value text code page 936 cannot hold goes back to the stored text at
