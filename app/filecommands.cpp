@@ -114,6 +114,7 @@ void TForm1::Timer1Timer() {
     const hmi::WriteStepResult r = hmi::RunWriteStep(*project_, state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
+    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, r.Notice->Reason);
     if (r.ArmReadStep) Timer5->start();
 }
 

@@ -320,6 +320,7 @@ void TForm1::ShowPanel(int kind) {
 void TForm1::ClearDocument(const QString& caption) {
     StringGrid1->setRowCount(1);
     state_.FileName.clear();
+    state_.SaveAsFileName.clear();
     canvas_->HideAllVisuals();
     setWindowTitle(caption);
     for (int i = 1; i <= 4; ++i) {
