@@ -1,5 +1,6 @@
 #include "app/screenlist.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -23,6 +24,10 @@ ScreenList::ScreenList(CanvasHost& host, QTableWidget* grid, ScreenPanel* panel,
     : QObject(grid), host_(host), grid_(grid), panel_(panel), tools_(tools) {
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previousRow, int) { CurrentCellChanged(row, previousRow); });
+    // A click runs the screen selection also on the row already selected,
+    // which gives the user the screen's last element and panel back.
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { RowClicked(row); });
+    grid_->viewport()->installEventFilter(this);
     // The number column is fixed: the list never scrolls sideways, also not
     // when selecting a description cell would bring its far edge into view.
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,6 +76,18 @@ void ScreenList::CurrentCellChanged(int row, int previousRow) {
     // Moving within a row changes nothing; the heading row is no screen.
     if (row == previousRow || row < 1) return;
     SelectScreen(row);
+    selectedSincePress_ = true;
+}
+
+bool ScreenList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) selectedSincePress_ = false;
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenList::RowClicked(int row) {
+    // A click that moved the selection has run it already.
+    if (selectedSincePress_ || row != selectedRow()) return;
+    SelectRow(row, true);
 }
 
 void ScreenList::SelectRow(int row, bool force) {
@@ -158,8 +175,10 @@ void ScreenList::Confirm() {
     const int p = selectedRow();
     if (project.ScreenCount == 0 || p < 1 || p > project.ScreenCount) return;
     const hmi::EditorState& state = host_.state();
+    const std::optional<std::string> description = panel_->CheckConfirm(state, project.screen(p).Description);
+    if (!description) return;  // refused, and the user told why
     hmi::ConfirmScreenProperties(project.screen(p), state.PendingScreenNumber, state.PendingUpScreen,
-                                 state.PendingDownScreen, ToGbk(panel_->Edit3->text()));
+                                 state.PendingDownScreen, *description);
     cell(p, NumberColumn)->setText(QString::number(project.screen(p).ScreenNumber));
     cell(p, DescriptionColumn)->setText(FromGbk(project.screen(p).Description));
 }

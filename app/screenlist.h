@@ -36,6 +36,13 @@ public:
     void DeleteScreen();  // 删除
     void Confirm();       // 确定 of the screen panel
 
+    // A click on a row: the screen selection runs for it, also when the row
+    // was selected already.
+    void RowClicked(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CurrentCellChanged(int row, int previousRow);
     void SelectScreen(int row);
@@ -45,4 +52,5 @@ private:
     QTableWidget* grid_;
     ScreenPanel* panel_;
     CanvasTools& tools_;
+    bool selectedSincePress_ = false;  // the press of the click under way moved the selection
 };

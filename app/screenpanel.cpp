@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "panels/gbkencode.h"
 #include "panels/gbktext.h"
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
@@ -72,6 +73,7 @@ ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
     BitBtn3->setGeometry(232, 200, 75, 25);
 
     connect(this, &HoverGroupBox::mouseMoved, this, &ScreenPanel::GroupBoxPAGEMouseMove);
+    connect(Edit3, &QLineEdit::textEdited, this, &ScreenPanel::Edit3Change);
     connect(UpDown29, &UpDown::clicked, this, &ScreenPanel::UpDown29Click);
     connect(UpDown26, &UpDown::clicked, this, &ScreenPanel::UpDown26Click);
     connect(UpDown27, &UpDown::clicked, this, &ScreenPanel::UpDown27Click);
@@ -80,8 +82,13 @@ ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
     connect(MaskEdit27, &MaskEdit::keyPressed, this, &ScreenPanel::MaskEdit27KeyPress);
 }
 
+void ScreenPanel::showDescription(const QString& text) {
+    acceptedDescription_ = text;
+    Edit3->setText(text);
+}
+
 void ScreenPanel::ResetFields() {
-    Edit3->clear();
+    showDescription(QString());
     MaskEdit29->setText(QStringLiteral("1"));
     MaskEdit26->setText(QStringLiteral("2"));
     MaskEdit27->setText(QStringLiteral("1"));
@@ -91,7 +98,44 @@ void ScreenPanel::LoadScreen(int position, const hmi::Screen& screen) {
     MaskEdit29->setText(QString::number(position));
     MaskEdit26->setText(QString::number(screen.UpScreen));
     MaskEdit27->setText(QString::number(screen.DownScreen));
-    Edit3->setText(FromGbk(screen.Description));
+    showDescription(FromGbk(screen.Description));
+}
+
+void ScreenPanel::Edit3Change() {
+    const QString text = Edit3->text();
+    if (EncodeGbk(text) || text == acceptedDescription_) {
+        acceptedDescription_ = text;
+        return;
+    }
+    const int cursor = Edit3->cursorPosition() - static_cast<int>(text.size() - acceptedDescription_.size());
+    Edit3->setText(acceptedDescription_);
+    Edit3->setCursorPosition(qBound(0, cursor, static_cast<int>(acceptedDescription_.size())));
+    host_.reportError(UnencodableTextMessage());
+}
+
+std::optional<std::string> ScreenPanel::CheckConfirm(const hmi::EditorState& pending, const std::string& stored) {
+    const struct {
+        int value;
+        QString field;
+    } numbers[] = {
+        {pending.PendingScreenNumber, QStringLiteral("画面号")},
+        {pending.PendingUpScreen, QStringLiteral("按\"∧\"键至画面号")},
+        {pending.PendingDownScreen, QStringLiteral("按\"∨\"键至画面号")},
+    };
+    for (const auto& n : numbers) {
+        if (n.value >= 0 && n.value <= hmi::MaxScreens) continue;
+        host_.reportError(QStringLiteral("%1 %2 超出范围：项目文件只能保存 0 到 %3 的画面号，未作修改。")
+                              .arg(n.field)
+                              .arg(n.value)
+                              .arg(hmi::MaxScreens));
+        return std::nullopt;
+    }
+    const QString text = Edit3->text();
+    if (text == FromGbk(stored)) return stored;
+    if (std::optional<std::string> bytes = EncodeGbk(text)) return bytes;
+    showDescription(FromGbk(stored));
+    host_.reportError(UnencodableTextMessage());
+    return std::nullopt;
 }
 
 // Each field in turn: its text up to the first blank is read as an integer,

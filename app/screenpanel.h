@@ -8,6 +8,10 @@
 // pending values with the description.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "model/editorstate.h"
 #include "model/project.h"
 #include "panels/hovergroupbox.h"
 
@@ -30,8 +34,21 @@ public:
     // are left alone.
     void LoadScreen(int position, const hmi::Screen& screen);
 
+    // What 确定 may store, checked before anything is: the three pending
+    // numbers within 0..40, the only screen numbers the project file keeps,
+    // and the description within code page 936. Tells the user which field
+    // is refused (and puts a refused description back) and returns nothing
+    // then; else returns the description's bytes: `stored` itself while the
+    // field still shows it, so bytes the user did not edit come back
+    // unchanged.
+    std::optional<std::string> CheckConfirm(const hmi::EditorState& pending, const std::string& stored);
+
     // Handlers.
     void GroupBoxPAGEMouseMove();  // takes the three pending values
+    // A description typed, pasted or committed into Edit3 that code page 936
+    // cannot hold is refused at once, as in the static text field: the
+    // field goes back to its text before and the user is told.
+    void Edit3Change();
     void UpDown29Click();
     void UpDown26Click();
     void UpDown27Click();
@@ -49,5 +66,8 @@ public:
     QPushButton* BitBtn3 = nullptr;
 
 private:
+    void showDescription(const QString& text);
+
     PanelHost& host_;
+    QString acceptedDescription_;  // Edit3's text before the edit under way
 };

@@ -35,6 +35,7 @@
 #include "panels/dynamictextpanel.h"
 #include "panels/functionkeypanel.h"
 #include "panels/lamppanel.h"
+#include "panels/panelcontrols.h"
 #include "panels/registerpanel.h"
 #include "panels/statictextpanel.h"
 
@@ -281,14 +282,19 @@ void TForm1::FormCreate() {
     connect(ComboBox9, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
     connect(ComboBox10, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
     connect(ComboBox11, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
+    connect(ComboBox10, &QComboBox::editTextChanged, this, [this] { SettingsFromControls(); });
+    connect(ComboBox11, &QComboBox::editTextChanged, this, [this] { SettingsFromControls(); });
     connect(CheckBox7, &QCheckBox::toggled, this, [this] { SettingsFromControls(); });
 }
 
 void TForm1::SettingsFromControls() {
     project_->ComPort = ComboBox9->ComPortIndex();
     ComboBox9->RememberChosenPort();
-    project_->LinkType = ComboBox10->currentIndex();
-    project_->ScreenSaver = ComboBox11->currentIndex();
+    // A typed text that names no entry chooses none (-1), whatever entry
+    // was chosen before. (The port list has its own rule: a typed device
+    // path is the port's name.)
+    project_->LinkType = ChosenEntry(ComboBox10);
+    project_->ScreenSaver = ChosenEntry(ComboBox11);
     project_->Buzzer = CheckBox7->isChecked();
 }
 

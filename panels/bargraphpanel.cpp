@@ -30,7 +30,7 @@ hmi::Element* CurrentBar(PanelHost& host) {
 
 BarGraphPanel::BarGraphPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("棒状图属性"), QStringLiteral("GroupBoxBANG"), host, parent) {
-    position_ = new PositionGroup(this, host,
+    position_ = new PositionGroup(this, host, hmi::KindBarGraph,
                                   {QStringLiteral("GroupBox16"), QStringLiteral("MaskEdit16"),
                                    QStringLiteral("MaskEdit17"), QStringLiteral("UpDown16"),
                                    QStringLiteral("UpDown17")},
@@ -95,13 +95,13 @@ void BarGraphPanel::createDisplayGroup() {
     CheckBox11 = MakeCheckBox(GroupBox18, "CheckBox11", QStringLiteral("有符号数"), QPoint(64, 52));
 
     MakeLabel(GroupBox18, QStringLiteral("满额度值 ："), QPoint(8, 92));
-    MaskEdit24 = MakeField(GroupBox18, "MaskEdit24", 10, MaskEdit::Accept::DigitsOrSign,
-                           QRect(88, 88, 89, 21));
-    UpDown24 = MakeUpDown(GroupBox18, "UpDown24", 0, hmi::MaxDeviceNumber, QPoint(177, 88));
+    MaskEdit24 = MakeField(GroupBox18, "MaskEdit24", ScalePositions, MaskEdit::Accept::DigitsOrSign,
+                           QRect(88, 88, 97, 21));
+    UpDown24 = MakeUpDown(GroupBox18, "UpDown24", 0, hmi::MaxDeviceNumber, QPoint(185, 88));
     MakeLabel(GroupBox18, QStringLiteral("零额度值 ："), QPoint(8, 128));
-    MaskEdit25 = MakeField(GroupBox18, "MaskEdit25", 10, MaskEdit::Accept::DigitsOrSign,
-                           QRect(88, 124, 89, 21));
-    UpDown25 = MakeUpDown(GroupBox18, "UpDown25", 0, hmi::MaxDeviceNumber, QPoint(177, 124));
+    MaskEdit25 = MakeField(GroupBox18, "MaskEdit25", ScalePositions, MaskEdit::Accept::DigitsOrSign,
+                           QRect(88, 124, 97, 21));
+    UpDown25 = MakeUpDown(GroupBox18, "UpDown25", 0, hmi::MaxDeviceNumber, QPoint(185, 124));
     // Kept away from the ends of the range, where clicks would stop.
     UpDown24->setPosition(ScaleStepHome);
     UpDown25->setPosition(ScaleStepHome);
@@ -188,10 +188,9 @@ void BarGraphPanel::UpDown19Click() {
 }
 
 void BarGraphPanel::GroupBox17MouseMove() {
-    RunGuarded(host_, [this] {
-        const int value = CommitOnHover(MaskEdit19, UpDown19);
-        if (hmi::Element* el = CurrentBar(host_)) el->DeviceNumber = value;
-    });
+    hmi::Element* el = CurrentBar(host_);
+    if (!el) return;
+    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit19, UpDown19, &el->DeviceNumber).Run(); });
 }
 
 void BarGraphPanel::MaskEdit19KeyPress() { ApplyBlankGuard(MaskEdit19); }
@@ -211,13 +210,13 @@ void BarGraphPanel::CheckBox11Click() {
 // Both scale values are read before either is stored, so a text that does
 // not convert leaves both as they were.
 void BarGraphPanel::GroupBox18MouseMove() {
-    RunGuarded(host_, [this] {
-        const int upper = ReadUnboundedValue(MaskEdit24, 11);
-        const int lower = ReadUnboundedValue(MaskEdit25, 11);
-        if (hmi::Element* el = CurrentBar(host_)) {
-            el->Upper = upper;
-            el->Lower = lower;
-        }
+    hmi::Element* el = CurrentBar(host_);
+    if (!el) return;
+    RunGuarded(host_, [&] {
+        HoverCommit()
+            .Unbounded(MaskEdit24, &el->Upper, ScalePositions)
+            .Unbounded(MaskEdit25, &el->Lower, ScalePositions)
+            .Run();
     });
 }
 

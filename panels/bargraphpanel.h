@@ -16,6 +16,9 @@ class BarGraphPanel : public ElementPanel {
 public:
     static constexpr int MaxWidthCells = 22;
     static constexpr int MaxHeightCells = 8;
+    // Scale fields hold every signed 32-bit value ("-2147483648" included),
+    // as the register's limit fields do.
+    static constexpr int ScalePositions = 11;
 
     BarGraphPanel(PanelHost& host, QWidget* parent = nullptr);
 

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <utility>
+#include <vector>
 
 #include "canvas/lcdpreview.h"
 #include "panels/gbkencode.h"
@@ -69,7 +71,7 @@ private:
 
 DynamicTextPanel::DynamicTextPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("动态文本属性"), QStringLiteral("GroupBoxDTSTR"), host, parent) {
-    position_ = new PositionGroup(this, host,
+    position_ = new PositionGroup(this, host, hmi::KindDynamicText,
                                   {QStringLiteral("GroupBox20"), QStringLiteral("MaskEdit20"),
                                    QStringLiteral("MaskEdit23"), QStringLiteral("UpDown20"),
                                    QStringLiteral("UpDown23")},
@@ -187,10 +189,9 @@ void DynamicTextPanel::UpDown28Click() {
 }
 
 void DynamicTextPanel::GroupBox22MouseMove() {
-    RunGuarded(host_, [this] {
-        const int value = CommitOnHover(MaskEdit28, UpDown28);
-        if (hmi::Element* el = CurrentDynamicText(host_)) el->DeviceNumber = value;
-    });
+    hmi::Element* el = CurrentDynamicText(host_);
+    if (!el) return;
+    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit28, UpDown28, &el->DeviceNumber).Run(); });
 }
 
 void DynamicTextPanel::MaskEdit28KeyPress() { ApplyBlankGuard(MaskEdit28); }
@@ -203,6 +204,29 @@ void DynamicTextPanel::RadioButton13Click() {
 // --- texts ---
 
 void DynamicTextPanel::StringGrid2KeyUp() {
+    hmi::Element* el = CurrentDynamicText(host_);
+    // A text code page 936 cannot hold is refused before anything else looks
+    // at the grid: its row goes back to the stored text, so it neither
+    // numbers the values nor comes up again at the next key.
+    bool refused = false;
+    std::vector<std::pair<int, std::string>> changed;
+    if (el) {
+        for (int value = 0; value < hmi::ValueTextCount; ++value) {
+            const std::string& stored = el->ValueTexts[static_cast<std::size_t>(value)];
+            const QString text = GridText(value);
+            // A row showing exactly the stored text keeps its bytes, so a
+            // text that does not decode cleanly (a lone lead byte left by the
+            // file's 24-byte cut) survives unchanged.
+            if (text == FromGbk(stored)) continue;
+            if (std::optional<std::string> bytes = EncodeGbk(text)) {
+                changed.emplace_back(value, std::move(*bytes));
+            } else {
+                putBack(value, FromGbk(stored), text);
+                refused = true;
+            }
+        }
+    }
+
     int last = 0;
     for (int value = hmi::ValueTextCount - 1; value > 0; --value) {
         if (!GridText(value).isEmpty()) {
@@ -211,26 +235,24 @@ void DynamicTextPanel::StringGrid2KeyUp() {
         }
     }
     numberValues(last);
-
-    hmi::Element* el = CurrentDynamicText(host_);
     if (!el) return;
-    bool refused = false;
-    for (int value = 0; value < hmi::ValueTextCount; ++value) {
-        std::string& stored = el->ValueTexts[static_cast<std::size_t>(value)];
-        const QString text = GridText(value);
-        // A row showing exactly the stored text keeps its bytes, so a text
-        // that does not decode cleanly (a lone lead byte left by the file's
-        // 24-byte cut) survives unchanged.
-        if (text == FromGbk(stored)) continue;
-        if (std::optional<std::string> bytes = EncodeGbk(text))
-            stored = std::move(*bytes);
-        else
-            refused = true;  // the element keeps its earlier text for that value
-    }
+
+    for (auto& [value, bytes] : changed) el->ValueTexts[static_cast<std::size_t>(value)] = std::move(bytes);
     const int e = host_.state().CurrentElement;
     host_.canvas().DrawElementVisual(e);
     host_.canvas().SetSelectionFrame(e);
     if (refused) host_.reportError(UnencodableTextMessage());
+}
+
+void DynamicTextPanel::putBack(int value, const QString& stored, const QString& refused) {
+    const int row = value + 1;
+    if (cellEditor_ && cellEditorRow_ == row) {
+        // The cursor goes back to where the refused input began.
+        const int cursor = cellEditor_->cursorPosition() - static_cast<int>(refused.size() - stored.size());
+        cellEditor_->setText(stored);
+        cellEditor_->setCursorPosition(qBound(0, cursor, static_cast<int>(stored.size())));
+    }
+    setCell(row, TextColumn, stored);
 }
 
 // --- loading ---

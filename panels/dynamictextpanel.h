@@ -66,6 +66,9 @@ private:
     // Rows 1..last+1 show their values 0..last, the rows below none.
     void numberValues(int last);
     void setCell(int row, int column, const QString& text);
+    // Shows the stored text of a value again in place of a refused one, in
+    // the cell and in its open editor.
+    void putBack(int value, const QString& stored, const QString& refused);
 
     // The editor of the cell being edited, and its row.
     QPointer<QLineEdit> cellEditor_;

@@ -26,7 +26,7 @@ hmi::Element* CurrentKey(PanelHost& host) {
 
 FunctionKeyPanel::FunctionKeyPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("功能键属性"), QStringLiteral("GroupBoxFun"), host, parent) {
-    position_ = new PositionGroup(this, host,
+    position_ = new PositionGroup(this, host, hmi::KindFunctionKey,
                                   {QStringLiteral("GroupBox12"), QStringLiteral("MaskEdit12"),
                                    QStringLiteral("MaskEdit13"), QStringLiteral("UpDown9"),
                                    QStringLiteral("UpDown14")},
@@ -161,10 +161,9 @@ void FunctionKeyPanel::UpDown18Click() {
 }
 
 void FunctionKeyPanel::GroupBox14MouseMove() {
-    RunGuarded(host_, [this] {
-        const int value = CommitOnHover(MaskEdit18, UpDown18);
-        if (hmi::Element* el = CurrentKey(host_)) el->DeviceNumber = value;
-    });
+    hmi::Element* el = CurrentKey(host_);
+    if (!el) return;
+    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit18, UpDown18, &el->DeviceNumber).Run(); });
 }
 
 void FunctionKeyPanel::UpDown15Click() {
@@ -173,10 +172,9 @@ void FunctionKeyPanel::UpDown15Click() {
 }
 
 void FunctionKeyPanel::GroupBox4MouseMove() {
-    RunGuarded(host_, [this] {
-        const int value = CommitOnHover(MaskEdit15, UpDown15);
-        if (hmi::Element* el = CurrentKey(host_)) el->TargetScreen = value;
-    });
+    hmi::Element* el = CurrentKey(host_);
+    if (!el) return;
+    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit15, UpDown15, &el->TargetScreen).Run(); });
 }
 
 void FunctionKeyPanel::MaskEdit18KeyPress() { ApplyBlankGuard(MaskEdit18); }

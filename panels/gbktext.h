@@ -5,5 +5,7 @@
 #include <QString>
 #include <string>
 
+// Bytes that are not valid code page 936 (a lone lead byte) show as the
+// replacement character; typed text goes back through EncodeGbk
+// (gbkencode.h), which refuses what the code page cannot hold.
 QString FromGbk(const std::string& bytes);
-std::string ToGbk(const QString& text);

@@ -13,7 +13,7 @@
 
 LampPanel::LampPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("指示灯属性"), QStringLiteral("GroupBoxLed"), host, parent) {
-    position_ = new PositionGroup(this, host,
+    position_ = new PositionGroup(this, host, hmi::KindLamp,
                                   {QStringLiteral("GroupBox5"), QStringLiteral("MaskEdit1"),
                                    QStringLiteral("MaskEdit2"), QStringLiteral("UpDown1"),
                                    QStringLiteral("UpDown2")},
@@ -81,7 +81,7 @@ void LampPanel::UpDown3Click() {
 void LampPanel::GroupBox6MouseMove() {
     hmi::Element* el = currentLamp();
     if (!el) return;
-    RunGuarded(host_, [&] { el->DeviceNumber = CommitOnHover(MaskEdit3, UpDown3); });
+    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit3, UpDown3, &el->DeviceNumber).Run(); });
 }
 
 void LampPanel::UpDown3MouseMove() { GroupBox6MouseMove(); }

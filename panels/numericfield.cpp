@@ -7,17 +7,38 @@
 #include "panels/panelhost.h"
 
 void ApplyBlankGuard(MaskEdit* edit, const QString& fill) {
-    if (edit->text().trimmed().isEmpty()) edit->setText(fill);
+    if (!edit->text().trimmed().isEmpty()) return;
+    edit->setText(fill);
+    edit->setModified(true);
 }
 
-int CommitOnHover(const MaskEdit* edit, UpDown* upDown, int maxChars) {
-    const int value = StrToInt(CutAtFirstBlank(edit->text(), maxChars));
-    upDown->setPosition(value);
-    return upDown->position();
+HoverCommit& HoverCommit::Bounded(const MaskEdit* edit, UpDown* upDown, int* target, int maxChars) {
+    fields_.push_back({edit, upDown, target, maxChars});
+    return *this;
 }
 
-int ReadUnboundedValue(const MaskEdit* edit, int maxChars) {
-    return StrToInt(CutAtFirstBlank(edit->text(), maxChars));
+HoverCommit& HoverCommit::Unbounded(const MaskEdit* edit, int* target, int maxChars) {
+    fields_.push_back({edit, nullptr, target, maxChars});
+    return *this;
+}
+
+bool HoverCommit::Run() {
+    std::vector<int> values;
+    for (const Field& field : fields_)
+        values.push_back(StrToInt(CutAtFirstBlank(field.edit->text(), field.maxChars)));
+    bool changed = false;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Field& field = fields_[i];
+        int value = values[i];
+        if (field.upDown) {
+            field.upDown->setPosition(value);
+            value = field.upDown->position();
+        }
+        if (!field.edit->isModified() || *field.target == value) continue;
+        *field.target = value;
+        changed = true;
+    }
+    return changed;
 }
 
 int ShowStep(MaskEdit* edit, const UpDown* upDown) {

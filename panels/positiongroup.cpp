@@ -17,9 +17,9 @@ namespace {
 constexpr int DotsPerCell = 8;
 }  // namespace
 
-PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, const PositionGroupNames& names,
-                             QPoint place, bool syncOnUpDownHover)
-    : QObject(panel), host_(host) {
+PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, hmi::ElementKind kind,
+                             const PositionGroupNames& names, QPoint place, bool syncOnUpDownHover)
+    : QObject(panel), host_(host), kind_(kind) {
     group_ = new HoverGroupBox(QStringLiteral("坐标"), panel);
     group_->setObjectName(names.group);
     group_->setGeometry(place.x(), place.y(), 97, 81);
@@ -105,7 +105,7 @@ void PositionGroup::MoveTo(Axis axis, int cell) {
     edit->setText(QString::number(cell * DotsPerCell));
 
     hmi::Element* el = host_.currentElement();
-    if (!el) return;
+    if (!el || el->Present == 0 || el->Kind != kind_) return;
     const int e = host_.state().CurrentElement;
     LcdPreview& canvas = host_.canvas();
     QLabel* visual = canvas.visual(e);

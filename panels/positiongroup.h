@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "model/project.h"
+
 class HoverGroupBox;
 class MaskEdit;
 class PanelHost;
@@ -23,10 +25,11 @@ struct PositionGroupNames {
 class PositionGroup : public QObject {
     Q_OBJECT
 public:
-    // Makes the group box at `place` inside `panel`. With syncOnUpDownHover
-    // the up-down buttons also synchronise when the pointer moves over them.
-    PositionGroup(QWidget* panel, PanelHost& host, const PositionGroupNames& names, QPoint place,
-                  bool syncOnUpDownHover = false);
+    // Makes the group box at `place` inside `panel`, which edits elements
+    // of `kind`. With syncOnUpDownHover the up-down buttons also
+    // synchronise when the pointer moves over them.
+    PositionGroup(QWidget* panel, PanelHost& host, hmi::ElementKind kind, const PositionGroupNames& names,
+                  QPoint place, bool syncOnUpDownHover = false);
 
     // Shows a position given in cells: the fields in dots (cells * 8), the
     // up-down buttons in cells.
@@ -46,7 +49,9 @@ public:
     void YKeyPress();
     // Key release in a field: Enter takes the typed position (in dots),
     // limited to the cell range; the field shows cell * 8 and the current
-    // element, if any, moves there and is framed again.
+    // element, when it is of the group's kind, moves there and is framed
+    // again. Another kind made current without loading this panel (a
+    // right-button press on its visual) never moves through these fields.
     void XKeyUp(int key);
     void YKeyUp(int key);
     // An up-down button moved: the field and the current element follow.
@@ -63,6 +68,7 @@ private:
     void MoveTo(Axis axis, int cell);
 
     PanelHost& host_;
+    hmi::ElementKind kind_;
     HoverGroupBox* group_;
     MaskEdit* xEdit_;
     MaskEdit* yEdit_;

@@ -24,7 +24,7 @@ constexpr int DigitsButtonMax = 9000;
 
 RegisterPanel::RegisterPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("寄存器属性"), QStringLiteral("GroupBoxD"), host, parent) {
-    position_ = new PositionGroup(this, host,
+    position_ = new PositionGroup(this, host, hmi::KindRegister,
                                   {QStringLiteral("GroupBox7"), QStringLiteral("MaskEdit6"),
                                    QStringLiteral("MaskEdit7"), QStringLiteral("UpDown6"),
                                    QStringLiteral("UpDown7")},
@@ -194,11 +194,14 @@ void RegisterPanel::UpDown8Click() {
 void RegisterPanel::GroupBox10MouseMove() {
     hmi::Element* el = currentRegister();
     if (!el) return;
-    // In this order; a text that does not convert ends the event there.
+    // All three are read before any is stored: a text that does not
+    // convert ends the event with nothing stored.
     RunGuarded(host_, [&] {
-        el->DeviceNumber = CommitOnHover(MaskEdit8, UpDown8);
-        el->Upper = ReadUnboundedValue(MaskEdit9, LimitReadChars);
-        el->Lower = ReadUnboundedValue(MaskEdit10, LimitReadChars);
+        HoverCommit()
+            .Bounded(MaskEdit8, UpDown8, &el->DeviceNumber)
+            .Unbounded(MaskEdit9, &el->Upper, LimitReadChars)
+            .Unbounded(MaskEdit10, &el->Lower, LimitReadChars)
+            .Run();
     });
 }
 
@@ -231,9 +234,13 @@ void RegisterPanel::UpDown11Click(UpDown::Direction direction) {
 void RegisterPanel::GroupBox11MouseMove() {
     hmi::Element* el = currentRegister();
     if (!el) return;
+    // The fields are disabled and show the stored values, which their
+    // buttons already hold; only a text the user got into them is taken.
     RunGuarded(host_, [&] {
-        el->Digits = CommitOnHover(MaskEdit11, UpDown12);
-        el->Decimals = CommitOnHover(MaskEdit14, UpDown13);
+        HoverCommit()
+            .Bounded(MaskEdit11, UpDown12, &el->Digits)
+            .Bounded(MaskEdit14, UpDown13, &el->Decimals)
+            .Run();
     });
 }
 

@@ -13,7 +13,7 @@
 
 StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("文本属性"), QStringLiteral("GroupBoxSTR"), host, parent) {
-    position_ = new PositionGroup(this, host,
+    position_ = new PositionGroup(this, host, hmi::KindText,
                                   {QStringLiteral("GroupBox8"), QStringLiteral("MaskEdit4"),
                                    QStringLiteral("MaskEdit5"), QStringLiteral("UpDown4"),
                                    QStringLiteral("UpDown5")},

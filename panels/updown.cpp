@@ -1,6 +1,8 @@
 #include "panels/updown.h"
 
 #include <QEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QToolButton>
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -40,9 +42,14 @@ void UpDown::stepDown() {
     emit clicked(Down);
 }
 
+// One pointer move reports once. A move over an arrow was reported by the
+// event filter and comes here again when the arrow passes it on. A button
+// whose moves have a handler of their own keeps the move; any other passes
+// it on to the group box around it, where it counts as a move over the
+// group (so a click steps from a value typed just beside the button).
 void UpDown::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved();
-    QWidget::mouseMoveEvent(event);
+    if (!childAt(event->position().toPoint())) emit mouseMoved();
+    event->setAccepted(isSignalConnected(QMetaMethod::fromSignal(&UpDown::mouseMoved)));
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

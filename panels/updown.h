@@ -32,6 +32,9 @@ public:
 
 signals:
     void clicked(UpDown::Direction direction);
+    // The pointer moved over the button, reported once per move. While
+    // something listens, the move stops here; else the group box around
+    // the button takes it too.
     void mouseMoved();
 
 protected:

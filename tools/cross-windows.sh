@@ -15,15 +15,8 @@ packages=(
   googletest                     # GoogleTest sources, built here for Windows
   wine64                         # runs the tests
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -q
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+source tools/install-packages.sh
+install_missing_packages "${packages[@]}"
 
 toolchain=$PWD/tools/mingw-w64-x86_64.cmake
 

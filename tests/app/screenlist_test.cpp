@@ -100,10 +100,19 @@ private slots:
         QCOMPARE(d.state().PendingScreenNumber, 2);
         QCOMPARE(d.state().PendingUpScreen, 99);
         QCOMPARE(panel->UpDown26->position(), 40);
+        // 99 is no screen number the file can keep: refused, nothing stored.
+        d.confirm();
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY(d.messages[0].contains(QStringLiteral("按\"∧\"键至画面号")));
+        QCOMPARE(d.screen(2).ScreenNumber, 1);
+        QVERIFY(d.screen(2).Description.empty());
+
+        TypeInto(panel->MaskEdit26, QStringLiteral("39"));
+        FormDriver::hover(panel);
         d.confirm();
         const hmi::Screen& screen = d.screen(2);
         QCOMPARE(screen.ScreenNumber, 2);
-        QCOMPARE(screen.UpScreen, 99);
+        QCOMPARE(screen.UpScreen, 39);
         QCOMPARE(screen.DownScreen, d.state().PendingDownScreen);
         QCOMPARE(screen.Description, std::string("\xD6\xF7\xBB\xAD\xC3\xE6"));
         QCOMPARE(Cell(d, 2, 0), QStringLiteral("2"));

@@ -46,7 +46,7 @@ void BarGraphPanelTest::loadingShowsEveryField() {
     BarGraphPanel* p = Panel(rig);
     QCOMPARE(p->MaskEdit21->text(), QString("16 "));
     QCOMPARE(p->MaskEdit22->text(), QString("48 "));
-    QCOMPARE(p->MaskEdit24->text(), QString("65535     "));
+    QCOMPARE(p->MaskEdit24->text(), QString("65535      "));
     QCOMPARE(rig.window.canvas().visual(1)->size(), QSize(36, 108));
 
     rig.Place(2, hmi::KindBarGraph, 6, 2);
@@ -69,8 +69,8 @@ void BarGraphPanelTest::loadingShowsEveryField() {
     QCOMPARE(p->ComboBox7->currentText(), QString("2"));
     QVERIFY(p->CheckBox11->isChecked());
     QVERIFY(p->RadioButton12->isChecked());
-    QCOMPARE(p->MaskEdit24->text(), QString("-5        "));
-    QCOMPARE(p->MaskEdit25->text(), QString("1234567890"));
+    QCOMPARE(p->MaskEdit24->text(), QString("-5         "));
+    QCOMPARE(p->MaskEdit25->text(), QString("1234567890 "));
     const QLabel* visual = rig.window.canvas().visual(2);
     QCOMPARE(visual->size(), QSize(90, 54));
     QCOMPARE(FrameRect(rig), QRect(visual->pos(), QSize(90, 54)));
@@ -216,10 +216,10 @@ void BarGraphPanelTest::scaleStepButtonsAreUnbounded() {
 
     QTest::mouseClick(p->UpDown24->upButton(), Qt::LeftButton);
     QCOMPARE(rig.Element().Upper, 65536);
-    QCOMPARE(p->MaskEdit24->text(), QString("65536     "));
+    QCOMPARE(p->MaskEdit24->text(), QString("65536      "));
     QTest::mouseClick(p->UpDown25->downButton(), Qt::LeftButton);
     QCOMPARE(rig.Element().Lower, -1);
-    QCOMPARE(p->MaskEdit25->text(), QString("-1        "));
+    QCOMPARE(p->MaskEdit25->text(), QString("-1         "));
 
     // Near the ends of its range the button goes back to 4000 and keeps
     // reporting clicks.

@@ -146,7 +146,7 @@ void PanelFlowTest::editedElementsComeBackFromTheFile() {
     QCOMPARE(bar->MaskEdit22->text(), QString("48 "));
     QVERIFY(bar->RadioButton12->isChecked());
     QVERIFY(bar->CheckBox11->isChecked());
-    QCOMPARE(bar->MaskEdit25->text(), QString("-100      "));
+    QCOMPARE(bar->MaskEdit25->text(), QString("-100       "));
     QCOMPARE(d.visual(2)->size(), QSize(90, 108));
     QCOMPARE(d.frame(), QRect(d.visual(2)->pos(), QSize(90, 108)));
     QCOMPARE(d.element(2).Lower, -100);

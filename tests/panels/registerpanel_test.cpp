@@ -134,9 +134,10 @@ void RegisterPanelTest::failedLimitEndsCommitAndKeepsValue() {
 
     HoverOver(f.Find("GroupBox10"));
     QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.Element().DeviceNumber, 40);  // read before the failing field
+    // Every field is read before any is stored: nothing is.
+    QCOMPARE(f.Element().DeviceNumber, 0);
     QCOMPARE(f.Element().Upper, 11);
-    QCOMPARE(f.Element().Lower, 22);        // never reached
+    QCOMPARE(f.Element().Lower, 22);
 
     TypeInto(f.Field("MaskEdit9"), "2147483648");  // does not fit 32 bits
     HoverOver(f.Find("GroupBox10"));
