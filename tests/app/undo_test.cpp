@@ -122,7 +122,13 @@ private slots:
         }
         QCOMPARE(d.steps(), before);
 
-        lamp->MaskEdit3->setText(QStringLiteral("12"));
+        lamp->MaskEdit3->setFocus();
+        QTest::keyClick(lamp->MaskEdit3, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(lamp->MaskEdit3, Qt::Key_Backspace);
+        lamp->MaskEdit3->setCursorPosition(0);
+        QTest::keyClicks(lamp->MaskEdit3, "12");
+        d.step();
+        QCOMPARE(d.steps(), before);  // typed, not yet taken
         FormDriver::hover(lamp->GroupBox6);
         d.step();
         QCOMPARE(d.element(1).DeviceNumber, 12);
