@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "build_command.h"
+#include "check_command.h"
 #include "commands.h"
 #include "download_command.h"
 #include "dump_command.h"
+#include "render_command.h"
 
 namespace hmi::tool {
 
@@ -18,6 +20,8 @@ const Command Commands[] = {
     {"build", "hmitool build PROJECT.json -o FILE.hmi [--fonts DIR]", RunBuild},
     {"dump", "hmitool dump FILE.hmi", RunDump},
     {"download", "hmitool download FILE.hmi --port NAME", RunDownload},
+    {"check", "hmitool check FILE.hmi [--fonts DIR]", RunCheck},
+    {"render", "hmitool render FILE.hmi [--screen N] [--scale K] -o OUT.png [--fonts DIR]", RunRender},
 };
 
 int PrintUsage() {
