@@ -2,12 +2,15 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/dotviewsetting.h"
 #include "app/tform1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
         TForm1 window;
+        window.SetDotView(dotviewsetting::Load());
+        window.rememberDotView = dotviewsetting::Save;
         window.show();
         return app.exec();
     } catch (const std::exception& error) {

@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     FormCreate();
     wireCanvasAndScreens();
     wireFileAndDownloadCommands(client);
+    wireLcdCommands(client);
 }
 
 TForm1::~TForm1() {

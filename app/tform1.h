@@ -14,6 +14,7 @@
 #include "model/editorstate.h"
 #include "model/project.h"
 #include "canvas/canvashost.h"
+#include "check/projectcheck.h"
 #include "projectfile/imagebuffer.h"
 
 namespace hmi {
@@ -26,7 +27,9 @@ class DynamicTextPanel;
 class ElementPanel;
 class FunctionKeyPanel;
 class LampPanel;
+class LcdDotView;
 class LcdPreview;
+class ProblemList;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -128,6 +131,23 @@ public:
     std::vector<std::string> FontDirectories() const;
     std::vector<std::string> FontSearchPath;
 
+    // Dot view, project check and picture export (app/lcdcommands.cpp).
+    void SetDotView(bool on);  // the check box DotView and 视图 → 点阵显示
+    bool IsDotView() const;
+    void CheckProjectClick();    // 工具 → 检查项目: checks and shows the list
+    void ExportPictureClick();   // 文件 → 导出图片: the current screen's dots as PNG
+    // Checks the whole project and shows the result in the list.
+    std::vector<hmi::ProjectProblem> RunProjectCheck();
+    // The font data of the dot view and the check, loaded when first needed.
+    const hmi::FontSet& LcdFonts();
+    // Asked before a download of a project with problems; true goes on.
+    std::function<bool()> askDownloadDespiteProblems;
+    // The PNG file to export to, "" when cancelled.
+    std::function<QString()> askPictureFileName;
+    // Called with the new choice when the dot view is switched; program
+    // start sets it to store the choice.
+    std::function<void(bool)> rememberDotView;
+
     const hmi::ImageBuffer& imageBuffer() const { return *image_; }
     int ImageLength = 0;
     hmi::DownloadController& download() { return *download_; }
@@ -179,6 +199,11 @@ public:
     QTimer* Timer6 = nullptr;  // wake step
     QProgressBar* DownloadProgress = nullptr;  // beside the status line
     QToolButton* CancelDownload = nullptr;
+    QCheckBox* DotView = nullptr;           // 点阵显示
+    QAction* DotViewAction = nullptr;       // 视图 → 点阵显示
+    QAction* CheckProjectAction = nullptr;  // 工具 → 检查项目
+    QAction* ExportPictureAction = nullptr; // 文件 → 导出图片
+    ProblemList* ProblemDock = nullptr;
 
 private:
     void FormCreate();
@@ -196,6 +221,10 @@ private:
     QString runFileDialog(bool save);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wireLcdCommands(QWidget* client);
+    bool downloadDespiteProblems();
+    void reviewProblemsOnSave();
+    void showProblemPlace(int position, int element);
 
     std::unique_ptr<hmi::Project> project_;
     hmi::EditorState state_;
@@ -204,6 +233,7 @@ private:
     ScreenList* screenList_ = nullptr;
     std::unique_ptr<hmi::ImageBuffer> image_;
     hmi::DownloadController* download_ = nullptr;
+    LcdDotView* dotView_ = nullptr;
 };
 
 // The window's one instance while it exists.

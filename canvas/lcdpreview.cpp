@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "canvas/dotview.h"
 #include "canvas/picturelabel.h"
 #include "canvas/templatepictures.h"
 #include "canvas/textdrawing.h"
@@ -114,6 +115,11 @@ void LcdPreview::DrawElementVisual(int e) {
         v->setPixmap(picture);
         v->resize(width, height);
     };
+    if (dotView_ && dotView_->IsOn() && hmi::IsElementKind(el.Kind)) {
+        if (el.Kind == hmi::KindRegister) hmi::NormaliseDigits(el);
+        dotView_->DrawVisual(*v, el);
+        return;
+    }
 
     switch (el.Kind) {
     case hmi::KindText:
