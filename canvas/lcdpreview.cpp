@@ -105,6 +105,12 @@ void LcdPreview::ShowElementVisual(int e) {
 void LcdPreview::DrawElementVisual(int e) {
     hmi::Element& el = element(e);
     QLabel* v = visual(e);
+    // The dot view draws every kind the same size from the LCD's dots.
+    if (dotView_ && dotView_->IsOn() && hmi::IsElementKind(el.Kind)) {
+        if (el.Kind == hmi::KindRegister) hmi::NormaliseDigits(el);
+        dotView_->DrawVisual(*v, el);
+        return;
+    }
     auto showDrawn = [v](const std::vector<TextGlyph>& glyphs, int width) {
         v->setScaledContents(false);
         v->setPixmap(QPixmap::fromImage(textdrawing::DrawGlyphs(glyphs, width)));
@@ -115,11 +121,6 @@ void LcdPreview::DrawElementVisual(int e) {
         v->setPixmap(picture);
         v->resize(width, height);
     };
-    if (dotView_ && dotView_->IsOn() && hmi::IsElementKind(el.Kind)) {
-        if (el.Kind == hmi::KindRegister) hmi::NormaliseDigits(el);
-        dotView_->DrawVisual(*v, el);
-        return;
-    }
 
     switch (el.Kind) {
     case hmi::KindText:
