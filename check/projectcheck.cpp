@@ -51,6 +51,22 @@ const char* FieldLabel(std::uint8_t tag) {
     }
 }
 
+// The one-byte fields an element of the kind means something by; the others
+// go into the file too, but their value does not matter to the panel.
+bool KindUsesField(int kind, std::uint8_t tag) {
+    switch (tag) {
+    case 0x80: case 0x81: case 0x9D: case 0x9E: return true;
+    case 0x82: return kind == KindLamp || kind == KindFunctionKey;
+    case 0x83: return kind != KindText;
+    case 0x88: case 0x97: return kind == KindRegister || kind == KindBarGraph;
+    case 0x98: return kind == KindRegister || kind == KindBarGraph || kind == KindDynamicText;
+    case 0x89: case 0x90: case 0x91: case 0x94: case 0x95: case 0x96: return kind == KindRegister;
+    case 0x99: case 0x9A: case 0x9B: case 0x9C: return kind == KindFunctionKey;
+    case 0x9F: case 0xA0: return kind == KindBarGraph;
+    default: return false;
+    }
+}
+
 class Checker {
 public:
     Checker(const Project& project, const FontSet& fonts) : project_(project), fonts_(fonts) {
@@ -143,11 +159,14 @@ private:
         for (const OneByteField& f : OneByteFields) {
             const std::int32_t v = element.*f.Field;
             const std::string label = FieldLabel(f.Tag);
-            if (v < 0 || v > 255)
+            // Any field: a 0xC0 byte ends its line's values on reading.
+            if ((static_cast<std::uint32_t>(v) & 0xFF) == 0xC0)
                 Add(ProblemKind::UnkeepableValue, p, e,
-                    label + " " + Str(v) + " 超出文件的一个字节（0..255），读回时为 " + Str(static_cast<std::uint32_t>(v) & 0xFF));
-            else if (v == 0xC0)
-                Add(ProblemKind::UnkeepableValue, p, e, label + " 为 192，存入文件为 0xC0，读回时同段其后的值会错位");
+                    label + " " + Str(v) + " 存入文件为 0xC0，读回时同段其后的值会错位");
+            else if ((v < 0 || v > 255) && KindUsesField(element.Kind, f.Tag))
+                Add(ProblemKind::UnkeepableValue, p, e,
+                    label + " " + Str(v) + " 超出文件的一个字节（0..255），读回时为 " +
+                        Str(static_cast<std::uint32_t>(v) & 0xFF));
         }
         if (element.Kind > KindText && (element.DeviceNumber < 0 || element.DeviceNumber > 65535))
             Add(ProblemKind::UnkeepableValue, p, e,

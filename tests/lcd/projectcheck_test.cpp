@@ -39,6 +39,7 @@ std::unique_ptr<Project> CleanProject() {
     }
     Element& text = Place(pr, 1, 1, KindText);
     text.Text = "A\xD6\xD0";
+    text.TargetScreen = 9000;  // left from an earlier key in this slot; a text does not use it
     Element& reg = Place(pr, 1, 2, KindRegister);
     reg.PosY = 2; reg.Digits = 5;
     Element& key = Place(pr, 1, 3, KindFunctionKey);
