@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/portcombobox.h"
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
@@ -118,11 +119,15 @@ void TForm1::Timer1Timer() {
     const hmi::WriteStepResult r = hmi::RunWriteStep(*project_, state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
+    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, r.Notice->Reason);
     if (r.ArmReadStep) Timer5->start();
 }
 
 void TForm1::Timer5Timer() {
     Timer5->stop();
+    // The file cannot name a port other than COM1..COM8 (it keeps ComPort
+    // -1): such a port stays chosen through the download's read-back.
+    const QString otherPort = state_.DownloadPending ? ComboBox9->OtherPort() : QString();
     const hmi::AskFileName ask = [this] { return ToUtf8(askOpenFileName()); };
     const hmi::ReadStepResult r = hmi::RunReadStep(*project_, *image_, state_, ask);
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
@@ -130,6 +135,10 @@ void TForm1::Timer5Timer() {
     if (r.Read) {
         ImageLength = r.ImageLength;
         SettingsToControls();
+        if (!otherPort.isEmpty()) {
+            ComboBox9->setEditText(otherPort);
+            project_->ComPort = -1;
+        }
         StringGrid1->setRowCount(project_->ScreenCount + 1);
         if (r.SelectFirstScreen) {
             SelectScreenRow(1, true);
@@ -141,5 +150,5 @@ void TForm1::Timer5Timer() {
             state_.CurrentElement = 0;
         }
     }
-    if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->currentText());
+    if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
 }

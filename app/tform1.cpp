@@ -19,10 +19,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/portcombobox.h"
 #include "app/screenlist.h"
 #include "app/screenpanel.h"
 #include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
+#include "download/downloadcontroller.h"
 #include "model/operations.h"
 #include "panels/bargraphpanel.h"
 #include "panels/dynamictextpanel.h"
@@ -70,6 +72,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
 }
 
 TForm1::~TForm1() {
+    // A running transfer stops and its port closes while the timers and
+    // widgets it uses still exist.
+    delete download_;
+    download_ = nullptr;
     // The screen list acts on the tools and the model, which go before the
     // child widgets do; it must not react to the grid being torn down.
     delete screenList_;
@@ -203,16 +209,15 @@ void TForm1::createBottomRow(QWidget* client) {
     Label22->setObjectName(QStringLiteral("Label22"));
     Label22->move(480, 524);
 
-    auto makeList = [client](QComboBox*& list, const char* name, int x, int width) {
-        list = new QComboBox(client);
+    auto makeList = [](QComboBox* list, const char* name, int x, int width) {
         list->setObjectName(QString::fromLatin1(name));
         list->setEditable(true);  // the edit field also accepts typed text
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setGeometry(x, 520, width, 25);
     };
-    makeList(ComboBox11, "ComboBox11", 552, 81);
-    makeList(ComboBox9, "ComboBox9", 640, 81);
-    makeList(ComboBox10, "ComboBox10", 728, 97);
+    makeList(ComboBox11 = new QComboBox(client), "ComboBox11", 552, 81);
+    makeList(ComboBox9 = new PortComboBox(client), "ComboBox9", 640, 81);
+    makeList(ComboBox10 = new QComboBox(client), "ComboBox10", 728, 97);
 
     Edit1 = new QLineEdit(client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -265,7 +270,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::SettingsFromControls() {
-    project_->ComPort = ComboBox9->currentIndex();
+    project_->ComPort = ComboBox9->ComPortIndex();
+    ComboBox9->RememberChosenPort();
     project_->LinkType = ComboBox10->currentIndex();
     project_->ScreenSaver = ComboBox11->currentIndex();
     project_->Buzzer = CheckBox7->isChecked();
@@ -273,7 +279,7 @@ void TForm1::SettingsFromControls() {
 
 void TForm1::SettingsToControls() {
     const QSignalBlocker b9(ComboBox9), b10(ComboBox10), b11(ComboBox11), b7(CheckBox7);
-    ComboBox9->setCurrentIndex(project_->ComPort);
+    ComboBox9->ShowComPort(project_->ComPort);
     ComboBox10->setCurrentIndex(project_->LinkType);
     ComboBox11->setCurrentIndex(project_->ScreenSaver);
     CheckBox7->setChecked(project_->Buzzer);
@@ -309,6 +315,7 @@ void TForm1::ShowPanel(int kind) {
 void TForm1::ClearDocument(const QString& caption) {
     StringGrid1->setRowCount(1);
     state_.FileName.clear();
+    state_.SaveAsFileName.clear();
     canvas_->HideAllVisuals();
     setWindowTitle(caption);
     for (int i = 1; i <= 4; ++i) {

@@ -29,6 +29,7 @@ class FunctionKeyPanel;
 class LampPanel;
 class LcdDotView;
 class LcdPreview;
+class PortComboBox;
 class ProblemList;
 class QAction;
 class QCheckBox;
@@ -186,7 +187,7 @@ public:
     QCheckBox* CheckBox7 = nullptr;
     QLabel* Label22 = nullptr;
     QComboBox* ComboBox11 = nullptr;
-    QComboBox* ComboBox9 = nullptr;
+    PortComboBox* ComboBox9 = nullptr;
     QComboBox* ComboBox10 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;

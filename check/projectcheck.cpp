@@ -87,11 +87,12 @@ private:
         problems_.push_back(ProjectProblem{kind, p, e, std::move(message)});
     }
 
+    // The PC's port (ComPort) is left out: the panel does not use it, and a
+    // port outside COM1..COM8 is kept as "none" on purpose.
     void CheckSettings() {
         struct Setting { const char* Label; int Value; int Last; const char* Result; };
         const Setting settings[] = {
             {"PLC 连接方式", project_.LinkType, 1, "读回时为 RS232<->PLC"},
-            {"串口", project_.ComPort, 7, "读回时为 COM1"},
             {"屏幕保护", project_.ScreenSaver, 10, "读回时不变"},
         };
         for (const Setting& s : settings)

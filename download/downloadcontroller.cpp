@@ -54,12 +54,8 @@ DownloadController::DownloadController(QTimer* timer4, QTimer* timer3, QTimer* t
 DownloadController::~DownloadController() {
     driver_->Attach(nullptr);
     // Close the port without reporting to a window that may be half gone.
-    if (link_->IsRunning()) {
-        sink_ = [](const QString&) {};
-        label_ = nullptr;
-        progress_ = nullptr;
-        link_->Cancel();
-    }
+    closing_ = true;
+    link_->Cancel();
 }
 
 bool DownloadController::Start(const ImageBuffer& image, int imageLength,
@@ -75,7 +71,7 @@ bool DownloadController::Start(const std::uint8_t* data, std::size_t size, int i
         ShowMessage(QString::fromStdString(result.Message));
         return false;
     }
-    cancelAction_->setEnabled(true);
+    if (cancelAction_) cancelAction_->setEnabled(true);
     if (progress_) progress_->setVisible(true);
     return true;
 }
@@ -95,11 +91,11 @@ void DownloadController::PollStep() { link_->PollStep(); }
 void DownloadController::DataArrived() { link_->DataArrived(); }
 
 void DownloadController::StatusChanged(const std::string& text) {
-    if (label_) label_->setText(QString::fromStdString(text));
+    if (label_ && !closing_) label_->setText(QString::fromStdString(text));
 }
 
 void DownloadController::ProgressChanged(int framesDone, int framesTotal) {
-    if (!progress_) return;
+    if (!progress_ || closing_) return;
     progress_->setRange(0, framesTotal);
     progress_->setValue(framesDone);
     const std::int64_t elapsedMs = (clock_->NowMicros() - startMicros_) / 1000;
@@ -113,12 +109,14 @@ void DownloadController::ErrorReported(const std::string& message) {
 }
 
 void DownloadController::Finished(LinkOutcome outcome) {
-    cancelAction_->setEnabled(false);
+    if (closing_) return;
+    if (cancelAction_) cancelAction_->setEnabled(false);
     if (progress_) progress_->setVisible(false);
     emit TransferFinished(outcome == LinkOutcome::Verified);
 }
 
 void DownloadController::ShowMessage(const QString& text) {
+    if (closing_) return;
     if (sink_) {
         sink_(text);
         return;

@@ -7,7 +7,11 @@
 // 100 and 80 ms) and connects them to the steps itself.
 #pragma once
 
+#include <QAction>
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
+#include <QProgressBar>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -16,9 +20,6 @@
 #include "download/downloadlink.h"
 #include "projectfile/imagebuffer.h"
 
-class QAction;
-class QLabel;
-class QProgressBar;
 class QTimer;
 class QWidget;
 
@@ -37,6 +38,8 @@ public:
                        QLabel* label21, QProgressBar* progress, QWidget* dialogParent,
                        SerialPort* port = nullptr, const LinkClock* clock = nullptr,
                        QObject* parent = nullptr);
+    // Stops a running transfer and closes the port, whatever of the window
+    // is already gone.
     ~DownloadController() override;
 
     // Starts the transfer of the image to the named port ("COM1".."COM8" or a
@@ -78,15 +81,18 @@ private:
     void Finished(LinkOutcome outcome) override;
     void ShowMessage(const QString& text);
 
-    QLabel* label_;
-    QProgressBar* progress_;
-    QWidget* dialogParent_;
+    // Widgets of the window, which may be gone when the controller is
+    // destroyed during a transfer.
+    QPointer<QLabel> label_;
+    QPointer<QProgressBar> progress_;
+    QPointer<QWidget> dialogParent_;
+    bool closing_ = false;  // in the destructor: tell no one anything
     std::unique_ptr<QtSerialPort> ownPort_;
     std::unique_ptr<SteadyLinkClock> ownClock_;
     const LinkClock* clock_;
     QtLinkDriver* driver_;
     std::unique_ptr<DownloadLink> link_;
-    QAction* cancelAction_;
+    QPointer<QAction> cancelAction_;
     std::function<void(const QString&)> sink_;
     std::int64_t startMicros_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "download/downloadlink.h"
 
+#include "download/openfailure.h"
 #include "download/statustexts.h"
 #include "download/transferplan.h"
 
@@ -36,6 +37,9 @@ StartResult DownloadLink::Start(const std::uint8_t* image, std::size_t imageSize
     if (imageLength > MaxImageLength) {
         return {false, "下载映像过大（" + std::to_string(imageLength) + " 字节），无法下载。"};
     }
+    if (portName.find_first_not_of(" \t") == std::string::npos) {
+        return {false, "没有选择串口，请在端口列表中选择或输入串口，再重新下载。"};
+    }
     image_ = BlockBytesOfImage(image, imageSize, imageLength);
     imageLength_ = imageLength;
     portName_ = portName;
@@ -62,6 +66,7 @@ void DownloadLink::Cancel() {
     timers_.Stop(LinkStep::Poll);
     ClosePort();
     phase_ = Phase::Idle;
+    observer_.StatusChanged(CancelledText);
     observer_.Finished(LinkOutcome::Cancelled);
 }
 
@@ -72,12 +77,13 @@ void DownloadLink::PortStep() {
         port_.BytesWaiting();
         ClosePort();
     }
-    std::string reason;
-    if (!port_.Open(portName_, reason)) {
-        Fail("无法打开串口 " + portName_ + "：" + reason);
+    PortOpenFailure failure;
+    if (!port_.Open(portName_, failure)) {
+        Fail(OpenFailureMessage(portName_, failure));
         return;
     }
     portOpen_ = true;
+    std::string reason;
     savedTimeouts_ = port_.GetTimeouts();
     port_.SetTimeouts(LinkTimeouts());
     if (!port_.SetLineSettings(LinkMode, reason)) {
@@ -85,6 +91,9 @@ void DownloadLink::PortStep() {
         return;
     }
     port_.Purge();
+    answers_.Clear();
+    staleAnswer_.reset();
+    frameWritten_ = false;
     blockIndex_ = 0;
     verifyPass_ = false;
     missCount_ = 0;
@@ -95,11 +104,24 @@ void DownloadLink::PortStep() {
 void DownloadLink::SendStep() {
     timers_.Stop(LinkStep::Send);
     if (phase_ != Phase::Sending || !portOpen_) return;
+    if (EndIfPortLost()) return;
+    // What is left of earlier answers goes before the frame does, so that
+    // it is never taken for the answer to this one. A frame sent again after
+    // a wrong answer waits until the one before is out.
+    const std::int64_t now = clock_.NowMicros();
+    if (frameWritten_ && !FrameOut(now)) {
+        const std::int64_t lineDone = writeMicros_ + FrameLineMicros;
+        timers_.Arm(LinkStep::Send, now < lineDone ? MillisUntil(now, lineDone) : 1);
+        return;
+    }
+    port_.PurgeInput();
+    answers_.Clear();
     const Frame frame = BuildFrame(image_.data() + static_cast<std::size_t>(blockIndex_) * BlockBytes,
                                    blockIndex_, verifyPass_);
     expectedAnswer_ = FrameAnswerDigits(frame);
     port_.Write(frame.data(), static_cast<int>(frame.size()));
     writeMicros_ = clock_.NowMicros();
+    frameWritten_ = true;
     if (wakeCount_ < WakeSends) {
         phase_ = Phase::Waking;
         timers_.Arm(LinkStep::Wake, WakeStepMs);
@@ -123,6 +145,7 @@ int DownloadLink::MillisUntil(std::int64_t now, std::int64_t deadline) {
 void DownloadLink::WakeStep() {
     timers_.Stop(LinkStep::Wake);
     if (phase_ != Phase::Waking) return;
+    if (EndIfPortLost()) return;
     // The purge below would cut a frame still going out, and an answer that
     // comes in after it would be taken for the answer to the next frame: so
     // wait until the frame is out and the panel's answer is in or overdue.
@@ -138,9 +161,11 @@ void DownloadLink::WakeStep() {
         return;
     }
     ++wakeCount_;
+    frameWritten_ = false;  // out, as waited for above
     phase_ = Phase::Sending;
     timers_.Arm(LinkStep::Send, SendStepMs);
     port_.Purge();
+    answers_.Clear();
 }
 
 void DownloadLink::PollStep() {
@@ -148,33 +173,45 @@ void DownloadLink::PollStep() {
         timers_.Stop(LinkStep::Poll);
         return;
     }
-    if (port_.BytesWaiting() < static_cast<int>(AnswerBytes)) {
+    if (EndIfPortLost()) return;
+    if (!TakeAnswer()) {
         // No poll counts as a miss while the frame is still on its way out.
         if (FrameOut(clock_.NowMicros())) ++missCount_;
-    } else {
-        TakeAnswer();
     }
     GiveUpAfterMisses();
 }
 
 void DownloadLink::DataArrived() {
+    if (phase_ == Phase::Idle || phase_ == Phase::Opening) return;
+    if (EndIfPortLost()) return;
     if (phase_ == Phase::Waking) {
         if (port_.BytesWaiting() >= static_cast<int>(AnswerBytes)) WakeStep();
         return;
     }
     if (phase_ != Phase::Waiting) return;
-    if (port_.BytesWaiting() < static_cast<int>(AnswerBytes)) return;
-    TakeAnswer();
-    GiveUpAfterMisses();
+    if (TakeAnswer()) GiveUpAfterMisses();
 }
 
-void DownloadLink::TakeAnswer() {
-    std::uint8_t answer[AnswerBytes] = {};
-    const int got = port_.Read(answer, static_cast<int>(AnswerBytes));
+bool DownloadLink::TakeAnswer() {
+    const int waiting = port_.BytesWaiting();
+    if (waiting > 0) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(waiting));
+        const int got = port_.Read(bytes.data(), waiting);
+        if (got > 0) answers_.Append(bytes.data(), static_cast<std::size_t>(got));
+    }
+    const AnswerReader::Verdict verdict = answers_.Take(expectedAnswer_, staleAnswer_);
+    if (verdict == AnswerReader::Verdict::None) return false;
+    AnswerTaken(verdict);
+    return true;
+}
+
+void DownloadLink::AnswerTaken(AnswerReader::Verdict verdict) {
     timers_.Stop(LinkStep::Poll);
     phase_ = Phase::Sending;
-    if (got == static_cast<int>(AnswerBytes) && IsRightAnswer(answer, expectedAnswer_)) {
+    if (verdict == AnswerReader::Verdict::Right) {
+        frameWritten_ = false;  // answered, so wholly out: the next frame need not wait
         missCount_ = 0;
+        staleAnswer_ = expectedAnswer_;
         const int percentage = BlockPercentage(blockIndex_, imageLength_);
         observer_.StatusChanged(verifyPass_ ? VerifyRunningText(percentage)
                                             : DownloadRunningText(percentage));
@@ -198,6 +235,16 @@ void DownloadLink::TakeAnswer() {
     // A wrong answer: the same block goes out again.
     timers_.Arm(LinkStep::Send, SendStepMs);
     ++missCount_;
+}
+
+bool DownloadLink::EndIfPortLost() {
+    std::string reason;
+    if (!portOpen_ || !port_.Lost(reason)) return false;
+    timers_.Stop(LinkStep::Send);
+    timers_.Stop(LinkStep::Wake);
+    timers_.Stop(LinkStep::Poll);
+    Fail(PortLostMessage(portName_, reason));
+    return true;
 }
 
 void DownloadLink::GiveUpAfterMisses() {

@@ -6,13 +6,19 @@
 // Everything runs from four deferred steps (see linktimers.h) that the owner
 // calls when their timers fire, plus DataArrived() when the port reports
 // input, so that an answer is taken as soon as it is complete.
+//
+// Answers are found by their start (0x02 and four hexadecimal digits), so a
+// stray byte on the line costs nothing; input left over from an earlier
+// answer is purged before each frame goes out.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "download/answerreader.h"
 #include "download/frame.h"
 #include "download/linkclock.h"
 #include "download/linktimers.h"
@@ -65,7 +71,8 @@ public:
     StartResult Start(const std::uint8_t* image, std::size_t imageSize, int imageLength,
                       const std::string& portName);
     StartResult Start(const ImageBuffer& image, int imageLength, const std::string& portName);
-    // Stops the transfer at once: all four timers stop and the port closes.
+    // Stops the transfer at once: all four timers stop, the port closes and
+    // the status line says the download was cancelled.
     void Cancel();
     bool IsRunning() const { return phase_ != Phase::Idle; }
 
@@ -73,7 +80,7 @@ public:
     void SendStep();
     void WakeStep();
     void PollStep();
-    // The port has received bytes.
+    // The port has received bytes, or has reported a failure.
     void DataArrived();
 
     int BlockIndex() const { return blockIndex_; }
@@ -92,7 +99,12 @@ private:
     bool FrameOut(std::int64_t now);
     // Milliseconds until `deadline`, at least 1.
     static int MillisUntil(std::int64_t now, std::int64_t deadline);
-    void TakeAnswer();
+    // Takes what came in and acts on an answer found in it; false when
+    // there was none yet.
+    bool TakeAnswer();
+    void AnswerTaken(AnswerReader::Verdict verdict);
+    // Ends the transfer when the port has stopped working; true then.
+    bool EndIfPortLost();
     void GiveUpAfterMisses();
     void Fail(const std::string& message);
     void ClosePort();
@@ -114,6 +126,9 @@ private:
     int missCount_ = 0;
     int wakeCount_ = 0;
     AnswerDigits expectedAnswer_{};
+    std::optional<AnswerDigits> staleAnswer_;  // the answer to the frame before
+    AnswerReader answers_;
+    bool frameWritten_ = false;
     std::int64_t writeMicros_ = 0;
 };
 

@@ -20,9 +20,13 @@ QtLinkDriver::QtLinkDriver(QTimer* portTimer, QTimer* sendTimer, QTimer* wakeTim
 
 QTimer* QtLinkDriver::TimerOf(LinkStep step) const { return timers_[static_cast<int>(step)]; }
 
-void QtLinkDriver::Arm(LinkStep step, int delayMs) { TimerOf(step)->start(delayMs); }
+void QtLinkDriver::Arm(LinkStep step, int delayMs) {
+    if (QTimer* timer = TimerOf(step)) timer->start(delayMs);
+}
 
-void QtLinkDriver::Stop(LinkStep step) { TimerOf(step)->stop(); }
+void QtLinkDriver::Stop(LinkStep step) {
+    if (QTimer* timer = TimerOf(step)) timer->stop();
+}
 
 void QtLinkDriver::PortStep() {
     if (link_) link_->PortStep();

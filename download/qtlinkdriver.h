@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include "download/downloadlink.h"
@@ -35,7 +36,9 @@ public slots:
 private:
     QTimer* TimerOf(LinkStep step) const;
 
-    QTimer* timers_[4];
+    // The timers belong to the window, which may delete them before the
+    // driver goes (at exit during a transfer): a deleted timer is skipped.
+    QPointer<QTimer> timers_[4];
     DownloadLink* link_ = nullptr;
 };
 

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "download/portinfo.h"
 
 namespace hmi {
 
@@ -26,19 +29,38 @@ struct PortTimeouts {
     }
 };
 
+// Why a port could not be opened, as far as the system tells.
+enum class PortOpenError {
+    Other,
+    NotFound,          // no such device
+    PermissionDenied,  // the user may not open the device
+    Busy,              // another program has it open or locked
+};
+
+struct PortOpenFailure {
+    PortOpenError Kind = PortOpenError::Other;
+    std::string Reason;            // the system's own words
+    std::string Device;            // the device the name opens, e.g. "/dev/ttyS0"
+    std::string Group;             // the device's group (PermissionDenied), when known
+    std::string User;              // the user running the program, when known
+    std::vector<PortInfo> Found;   // the ports present (NotFound)
+};
+
 class SerialPort {
 public:
     virtual ~SerialPort() = default;
 
     // Opens the named port for reading and writing, unshared. On failure
-    // returns false and puts the system's reason into `reason`.
-    virtual bool Open(const std::string& name, std::string& reason) = 0;
+    // returns false and says why in `failure`.
+    virtual bool Open(const std::string& name, PortOpenFailure& failure) = 0;
     virtual PortTimeouts GetTimeouts() = 0;
     virtual void SetTimeouts(const PortTimeouts& timeouts) = 0;
     // Applies a mode text such as "9600,N,8,1" onto the port's settings.
     virtual bool SetLineSettings(const std::string& mode, std::string& reason) = 0;
     // Aborts pending output and input and empties both buffers.
     virtual void Purge() = 0;
+    // Empties the input buffer only; output on its way is left alone.
+    virtual void PurgeInput() = 0;
     // Bytes waiting in the input buffer; 0 when the query fails.
     virtual int BytesWaiting() = 0;
     virtual int Read(std::uint8_t* buffer, int count) = 0;
@@ -46,6 +68,9 @@ public:
     // True when everything written has left the port's output buffers, as
     // far as the port can tell (some drivers report this early).
     virtual bool OutputDrained() = 0;
+    // True, with the reason, once the open port has stopped working for good
+    // (the device was unplugged, the other side hung up).
+    virtual bool Lost(std::string& reason) = 0;
     virtual void Close() = 0;
 };
 

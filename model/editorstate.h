@@ -17,6 +17,9 @@ struct EditorState {
     int CurrentElement = 0;  // element number on the current screen; 0 none
     ElementKind Tool = KindNone;
     std::string FileName;    // UTF-8 path of the project file; empty while there is none
+    // Path chosen by save-as for the write step; it becomes FileName only once
+    // the file is written, so a failed save-as keeps the earlier name.
+    std::string SaveAsFileName;
 
     // Screen property values taken from the screen panel's fields while the
     // pointer crosses it; only the confirm button moves them into the model.

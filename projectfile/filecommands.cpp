@@ -18,22 +18,30 @@ bool SaveCommandArmsWriteStep(const Project& project) { return project.ScreenCou
 bool SaveAsCommand(const Project& project, EditorState& state, const AskFileName& askSave) {
     if (project.ScreenCount == 0) return false;
     const std::string chosen = askSave();
-    if (!chosen.empty()) state.FileName = chosen;
-    return !state.FileName.empty();
+    if (!chosen.empty()) state.SaveAsFileName = chosen;
+    return !state.SaveAsFileName.empty() || !state.FileName.empty();
 }
+
+const char* const DirectWriteNotice =
+    "已保存，但文件所在的文件夹不可写，文件是直接改写的，不是原子保存：保存时断电或磁盘已满会使文件不完整。";
 
 WriteStepResult RunWriteStep(const Project& project, EditorState& state,
                              const AskFileName& askSave,
                              const std::vector<std::string>& fontDirs) {
     WriteStepResult result;
-    if (state.FileName.empty()) {
-        const std::string chosen = askSave();
-        if (!chosen.empty()) state.FileName = chosen;
-    }
-    if (!state.FileName.empty()) {
-        result.Caption = CaptionForFile(state.FileName);
-        result.Error = WriteProjectFile(project, state.FileName, fontDirs);
+    // FileName, the title and the project change only when the file is written.
+    std::string path = state.SaveAsFileName.empty() ? state.FileName : state.SaveAsFileName;
+    state.SaveAsFileName.clear();
+    if (path.empty()) path = askSave();
+    if (!path.empty()) {
+        SaveReport report;
+        result.Error = WriteProjectFile(project, path, fontDirs, &report);
         result.Written = !result.Error;
+        if (result.Written) {
+            state.FileName = path;
+            result.Caption = CaptionForFile(path);
+            if (report.DirectWrite) result.Notice = FileError{path, DirectWriteNotice};
+        }
     }
     if (state.DownloadPending) {
         if (result.Written)
@@ -62,15 +70,13 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
             result.Caption = CaptionForFile(state.FileName);
             result.SelectFirstScreen = outcome.SelectFirstScreen;
             result.ImageLength = outcome.ImageLength;
-            // What the download sends plus the three end lines must be the whole file.
-            result.ImageIncomplete = static_cast<std::size_t>(outcome.ImageLength) + 48 < outcome.FileSize;
+            result.ImageIncomplete = ImageCutOff(outcome);
         }
     }
     if (download) {
         result.StartLink = result.Read && !result.ImageIncomplete;
         if (result.Read && result.ImageIncomplete)
-            result.Error = FileError{state.FileName, "项目文件过大（" + std::to_string(outcome.FileSize) +
-                                                         " 字节），超出面板映像的 300001 字节，无法下载。"};
+            result.Error = FileError{state.FileName, ImageCutOffMessage(outcome)};
         state.DownloadPending = false;
     }
     return result;

@@ -34,25 +34,33 @@ extern const char* const FileDialogSuffix;  // "hmi"
 // "文本编辑软件  【" + path + "】", UTF-8.
 std::string CaptionForFile(const std::string& path);
 
+// What is said after a save that rewrote the file in place, UTF-8.
+extern const char* const DirectWriteNotice;
+
 // Save: the write step runs only when the project has a screen.
 bool SaveCommandArmsWriteStep(const Project& project);
 
 // Save as: with no screen nothing happens, not even the dialog. Otherwise
-// asks for a name (a confirmed name becomes FileName) and returns true when
-// FileName is then set, that is, the write step is to be armed. A cancelled
-// dialog keeps an earlier FileName, so the project is saved there.
+// asks for a name (a confirmed name becomes SaveAsFileName, and FileName once
+// the write step has written it) and returns true when there is a name to
+// write to, that is, the write step is to be armed. A cancelled dialog keeps
+// an earlier FileName, so the project is saved there.
 bool SaveAsCommand(const Project& project, EditorState& state, const AskFileName& askSave);
 
 struct WriteStepResult {
     bool Written = false;                // the file was written completely
     std::optional<std::string> Caption;  // new window title, when set
     std::optional<FileError> Error;      // show in a message box
+    // Saved, but the user should know how: the file was rewritten in place,
+    // not atomically (its folder is not writable). Show in a message box.
+    std::optional<FileError> Notice;
     bool ArmReadStep = false;            // download goes on: start Timer5
 };
 
-// Asks for a name when FileName is empty; with a name sets the caption and
-// writes the file (fonts looked up in fontDirs). A failed write keeps the
-// earlier file, reports the error and ends a pending download.
+// Writes to SaveAsFileName when save-as chose one, else to FileName; asks for
+// a name when there is neither (fonts looked up in fontDirs). Only a written
+// file sets FileName and the caption. A failed write keeps the earlier file,
+// FileName and title, reports the error and ends a pending download.
 WriteStepResult RunWriteStep(const Project& project, EditorState& state,
                              const AskFileName& askSave,
                              const std::vector<std::string>& fontDirs);

@@ -1,11 +1,6 @@
 #include "projectfile/fontset.h"
 
-#include "projectfile/wholefile.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "projectfile/readfile.h"
 
 namespace hmi {
 
@@ -22,10 +17,9 @@ std::optional<FileError> LoadOne(const std::vector<std::string>& dirs, const std
     std::optional<FileError> first;
     const std::vector<std::string> search = dirs.empty() ? std::vector<std::string>{""} : dirs;
     for (const std::string& dir : search) {
-        const std::string path = JoinPath(dir, name);
-        std::optional<std::string> reason = ReadWholeFile(path, bytes);
-        if (!reason) return std::nullopt;
-        if (!first) first = FileError{path, *reason};
+        std::optional<FileError> err = ReadRegularFile(JoinPath(dir, name), bytes);
+        if (!err) return std::nullopt;
+        if (!first) first = err;
     }
     return first;
 }

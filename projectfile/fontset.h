@@ -28,7 +28,8 @@ struct FontNeeds {
 
 // Reads the named font files into fonts. Each file is taken from the first
 // folder of fontDirs that holds a readable file of that name. On failure the
-// error names the file (in the first folder) and the system's reason.
+// error names the file (in the first folder) and the reason. Defined in
+// fontset.cpp, in hmicore (file access on QtCore).
 std::optional<FileError> LoadFonts(const std::vector<std::string>& fontDirs,
                                    const FontNeeds& needs, FontSet& fonts);
 

@@ -1,4 +1,5 @@
 #include "projectfile/imagebuffer.h"
+#include "projectfile/projectreader.h"
 
 namespace hmi {
 
@@ -10,6 +11,16 @@ int ComputeImageLength(const ImageBuffer& image) {
         if (allEnd) return static_cast<int>(offset);
     }
     return 64000;
+}
+
+bool ImageCutOff(const ReadOutcome& outcome) {
+    // What the download sends plus the three end lines must be the whole file.
+    return static_cast<std::size_t>(outcome.ImageLength) + 48 < outcome.FileSize;
+}
+
+std::string ImageCutOffMessage(const ReadOutcome& outcome) {
+    return "项目文件过大（" + std::to_string(outcome.FileSize) +
+           " 字节），超出面板映像的 300001 字节，无法下载。";
 }
 
 }  // namespace hmi

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "projectfile/fieldtags.h"
 #include "projectfile/linewriter.h"
-#include "projectfile/wholefile.h"
 
 namespace hmi {
 
@@ -220,15 +216,6 @@ ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project
     outcome.ImageLength = ComputeImageLength(image);
     outcome.FileSize = size;
     return outcome;
-}
-
-std::optional<FileError> ReadProjectFile(const std::string& path, Project& project,
-                                         ImageBuffer& image, ReadOutcome* outcome) {
-    std::vector<std::uint8_t> bytes;
-    if (std::optional<std::string> reason = ReadWholeFile(path, bytes)) return FileError{path, *reason};
-    const ReadOutcome result = ReadProjectBytes(bytes.data(), bytes.size(), project, image);
-    if (outcome) *outcome = result;
-    return std::nullopt;
 }
 
 }  // namespace hmi

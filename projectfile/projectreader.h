@@ -39,8 +39,16 @@ ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project
 // Sets the model from an image buffer already filled.
 void ApplyImageToProject(const ImageBuffer& image, Project& project);
 
-// Reads the file at path. When it cannot be opened or read, returns the error
-// and leaves the model and the image buffer untouched.
+// The file's end lines lie past the image buffer: the image holds only a
+// cut-off start of the file, and a download of it is refused.
+bool ImageCutOff(const ReadOutcome& outcome);
+// Why such a file is not downloaded (UTF-8).
+std::string ImageCutOffMessage(const ReadOutcome& outcome);
+
+// Reads the file at path (UTF-8; defined in projectfiles.cpp, in hmicore).
+// A path that is not a regular file, a file larger than MaxReadFileBytes and
+// a file that cannot be opened or read are refused: the error names the file
+// and the reason, and the model and the image buffer stay untouched.
 std::optional<FileError> ReadProjectFile(const std::string& path, Project& project,
                                          ImageBuffer& image, ReadOutcome* outcome = nullptr);
 

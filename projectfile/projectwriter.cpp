@@ -3,7 +3,6 @@
 #include "projectfile/fieldtags.h"
 #include "projectfile/glyphs.h"
 #include "projectfile/linewriter.h"
-#include "projectfile/safefilewrite.h"
 
 namespace hmi {
 
@@ -174,22 +173,6 @@ std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSe
         while (!out.AtLineStart()) out.Write(EndByte);
     }
     return out.Take();
-}
-
-std::optional<FileError> WriteProjectBytes(const Project& project,
-                                           const std::vector<std::string>& fontDirs,
-                                           std::vector<std::uint8_t>& out) {
-    FontSet fonts;
-    if (auto err = LoadFonts(fontDirs, ProjectFontNeeds(project), fonts)) return err;
-    out = WriteProjectBytes(project, fonts);
-    return std::nullopt;
-}
-
-std::optional<FileError> WriteProjectFile(const Project& project, const std::string& path,
-                                          const std::vector<std::string>& fontDirs) {
-    std::vector<std::uint8_t> bytes;
-    if (auto err = WriteProjectBytes(project, fontDirs, bytes)) return err;
-    return ReplaceFileContents(path, bytes);
 }
 
 }  // namespace hmi

@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "projectfile/fileerror.h"
 #include "projectfile/fontset.h"
+#include "projectfile/savefile.h"
 
 namespace hmi {
 
@@ -20,17 +21,22 @@ FontNeeds ProjectFontNeeds(const Project& project);
 // font is not loaded gets a blank glyph, so load ProjectFontNeeds first.
 std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSet& fonts);
 
+// The two functions below read and write files; they are defined in
+// projectfiles.cpp, in hmicore (file access on QtCore).
+
 // Loads the fonts the project needs from fontDirs and writes the bytes into
 // out. On a missing font file returns its error and leaves out untouched.
 std::optional<FileError> WriteProjectBytes(const Project& project,
                                            const std::vector<std::string>& fontDirs,
                                            std::vector<std::uint8_t>& out);
 
-// Writes the project to path. The fonts are read first; the bytes go to a new
-// file in the same folder, which replaces path only once it is complete. On
-// any failure the earlier file at path is left as it was and the error names
-// the file and the system's reason. Changes nothing in the model.
+// Writes the project to path (UTF-8). The fonts are read first; the bytes are
+// saved by SaveFileContents, which replaces path only once they are complete
+// and on the disk. On any failure the earlier file at path is left as it was
+// and the error names the file and the reason. Changes nothing in the model.
+// report, when given, says how the file was saved.
 std::optional<FileError> WriteProjectFile(const Project& project, const std::string& path,
-                                          const std::vector<std::string>& fontDirs);
+                                          const std::vector<std::string>& fontDirs,
+                                          SaveReport* report = nullptr);
 
 }  // namespace hmi

@@ -27,8 +27,9 @@ void BM_DownloadPassPerBlock(benchmark::State& state) {
         const PtyRunResult run = RunLinkOnEventLoop(image, length, pty.slavePath(), 60000, true);
         panel.Stop();
         // From the answer to block 0 to the answer to the last block.
-        if (run.statuses.size() != static_cast<std::size_t>(blocks) + 1 ||
-            run.statuses.back() != DownloadDoneText) {
+        // The running texts, "下载完成", then the cancel that ends the run.
+        if (run.statuses.size() < static_cast<std::size_t>(blocks) + 1 ||
+            run.statuses[static_cast<std::size_t>(blocks)] != DownloadDoneText) {
             state.SkipWithError("download pass did not complete");
             return;
         }

@@ -171,6 +171,7 @@ private slots:
         QVERIFY(w.port.open);
         const std::size_t frames = w.port.frames.size();
         w.controller->CancelAction()->trigger();
+        QCOMPARE(w.label21->text(), QString::fromUtf8(hmi::CancelledText));
         QVERIFY(!w.controller->IsRunning());
         QVERIFY(!w.port.open);
         QVERIFY(w.Active().isEmpty());

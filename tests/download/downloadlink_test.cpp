@@ -244,41 +244,135 @@ TEST(DownloadLinkTest, TwentyEmptyPollsThenAnAnswer) {
     EXPECT_EQ(rig.outcome, LinkOutcome::Verified);
 }
 
-TEST(DownloadLinkTest, BytesBeyondFiveAreReadAsTheNextAnswer) {
-    LinkRig rig;
-    rig.port.respond = [](const Frame& f, int n) {
-        std::vector<std::uint8_t> answer = RightAnswer(f);
-        if (n == 3) answer.insert(answer.end(), {0x02, 0x31, 0x32, 0x33, 0x34, 0x02});
-        return answer;
+TEST(DownloadLinkTest, StrayBytesAndExtraAnswersNeverFailOrRepeatABlock) {
+    // What the line adds to the answer to frame 4 (block 1 of the download
+    // pass): every case must go through with each block sent once a pass.
+    constexpr std::int64_t AnswerMicros = 5 * 10 * 1000000 / 9600;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> before;  // comes in with the answer, ahead of it
+        std::vector<std::uint8_t> after;   // comes in with the answer, behind it
+        bool lateCopy;                     // the answer again, while the next frame goes out
+        bool earlyNoise;                   // three bytes of noise while the frame goes out
+    } cases[] = {
+        {"one stray byte after an answer", {}, {0x55}, false, false},
+        {"a stray 0x02 after an answer", {}, {0x02}, false, false},
+        {"a whole extra answer at once", {}, {}, false, false},
+        {"a whole extra answer, late", {}, {}, true, false},
+        {"noise before the answer", {0x37, 0x02, 0x41}, {}, false, false},
+        {"noise on its own before the answer", {}, {}, false, true},
+        {"0x02 and non-digits after an answer", {}, {0x02, 'Z', 'Z', 'Z', 'Z'}, false, false},
+        {"stray digits and a start", {0x30, 0x02}, {0x46, 0x46}, false, false},
     };
-    const std::vector<std::uint8_t> image = PatternImage(128);
-    Start(rig, image, 128);
-    while (rig.link.BlockIndex() == 0 && rig.RunOne()) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkRig rig;
+        const bool wholeExtra = std::string(c.name) == "a whole extra answer at once";
+        rig.port.respond = [&](const Frame& f, int n) {
+            std::vector<std::uint8_t> answer = RightAnswer(f);
+            if (n != 4) return answer;
+            const std::int64_t answered =
+                rig.clock.now + DownloadLink::FrameLineMicros + AnswerMicros;
+            if (c.lateCopy) rig.port.InjectAt(answered + 60000, answer);
+            if (c.earlyNoise) rig.port.InjectAt(rig.clock.now + 50000, {0x13, 0x02, 0x7F});
+            std::vector<std::uint8_t> line = c.before;
+            line.insert(line.end(), answer.begin(), answer.end());
+            if (wholeExtra) line.insert(line.end(), answer.begin(), answer.end());
+            line.insert(line.end(), c.after.begin(), c.after.end());
+            return line;
+        };
+        const std::vector<std::uint8_t> image = PatternImage(192);
+        Start(rig, image, 192);
+        rig.Run();
+        EXPECT_EQ(rig.outcome, LinkOutcome::Verified);
+        EXPECT_EQ(FrameList(rig.port), (std::vector<std::string>{"d0", "d0", "d0", "d0", "d1",
+                                                                  "d2", "v0", "v1", "v2"}));
+        EXPECT_EQ(rig.port.cutFrames, 0);
+        // Leftover input is purged before every send, never while a frame is
+        // still on the line.
+        EXPECT_EQ(rig.port.inputPurgeTimes.size(), rig.port.frames.size());
+        for (std::int64_t at : rig.port.inputPurgeTimes) {
+            const auto sent = std::lower_bound(rig.port.writeTimes.begin(),
+                                               rig.port.writeTimes.end(), at);
+            if (sent != rig.port.writeTimes.begin()) {
+                EXPECT_GE(at - *(sent - 1), DownloadLink::FrameLineMicros);
+            }
+        }
     }
-    EXPECT_EQ(rig.port.BytesWaiting(), 6);  // nothing purges them between blocks
-    while (rig.port.frames.size() < 6 && rig.RunOne()) {
+}
+
+TEST(DownloadLinkTest, FiveBytesWithoutAnAnswerAreAWrongAnswer) {
+    // No 0x02 followed by four digits anywhere: the block goes out again
+    // rather than after 21 polls, but only once the frame before is out,
+    // also when the bytes come in while it is still on the line.
+    for (std::int64_t noiseAfter : {std::int64_t{150000}, std::int64_t{50000}}) {
+        SCOPED_TRACE(noiseAfter);
+        LinkRig rig;
+        rig.port.respond = [&](const Frame& f, int n) {
+            if (n != 4) return RightAnswer(f);
+            rig.port.InjectAt(rig.clock.now + noiseAfter, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66});
+            return std::vector<std::uint8_t>{};
+        };
+        const std::vector<std::uint8_t> image = PatternImage(128);
+        Start(rig, image, 128);
+        while (rig.port.frames.size() < 6 && rig.RunOne()) {
+        }
+        EXPECT_EQ(FrameList(rig.port),
+                  (std::vector<std::string>{"d0", "d0", "d0", "d0", "d1", "d1"}));
+        EXPECT_EQ(rig.link.MissCount(), 1);
+        EXPECT_GE(rig.port.writeTimes[5] - rig.port.writeTimes[4], DownloadLink::FrameLineMicros);
+        EXPECT_LE(rig.port.writeTimes[5] - rig.port.writeTimes[4],
+                  std::max(noiseAfter, DownloadLink::FrameLineMicros) + SendStepMs * 1000);
+        rig.Run();
+        EXPECT_EQ(rig.outcome, LinkOutcome::Verified);
     }
-    // Block 1 was answered by the first five stray bytes, a miss, and goes
-    // out again; the sixth byte waits for the answer after.
-    EXPECT_EQ(FrameList(rig.port),
-              (std::vector<std::string>{"d0", "d0", "d0", "d0", "d1", "d1"}));
-    EXPECT_EQ(rig.link.MissCount(), 1);
-    EXPECT_EQ(rig.port.BytesWaiting(), 1);
+}
+
+TEST(DownloadLinkTest, PortLostMidTransferEndsAtOnce) {
+    // The adapter unplugged while waiting for an answer, and while a
+    // wake-up send waits.
+    for (std::size_t framesBefore : {std::size_t{2}, std::size_t{6}}) {
+        SCOPED_TRACE(framesBefore);
+        LinkRig rig;
+        const std::vector<std::uint8_t> image = PatternImage(640);
+        Start(rig, image, 640, "/dev/ttyUSB0");
+        while (rig.port.frames.size() < framesBefore && rig.RunOne()) {
+        }
+        rig.port.lostReason = "Input/output error";
+        const std::int64_t lostAt = rig.clock.now;
+        rig.link.DataArrived();  // the port reports its failure as input does
+        EXPECT_FALSE(rig.link.IsRunning());
+        EXPECT_EQ(rig.outcome, LinkOutcome::Failed);
+        EXPECT_EQ(rig.statuses.back(), LinkFailedText);
+        ASSERT_EQ(rig.errors.size(), 1u);
+        EXPECT_NE(rig.errors[0].find("/dev/ttyUSB0"), std::string::npos);
+        EXPECT_NE(rig.errors[0].find("Input/output error"), std::string::npos);
+        EXPECT_FALSE(rig.port.open);
+        EXPECT_FALSE(rig.timers.AnyArmed());
+        EXPECT_EQ(rig.clock.now, lostAt);
+        EXPECT_EQ(rig.port.frames.size(), framesBefore);
+    }
 }
 
 TEST(DownloadLinkTest, AnswerIsTakenWhenItComesInNotAtTheNextPoll) {
-    LinkRig rig;
-    const std::vector<std::uint8_t> image = PatternImage(640);
-    Start(rig, image, 640);
-    rig.Run();
-    ASSERT_EQ(rig.outcome, LinkOutcome::Verified);
-    // From one real send to the next: the frame, the answer and the send
-    // step's 10 ms pause, not the next 80 ms poll.
-    const std::int64_t answerMicros = 5 * 10 * 1000000 / 9600;
-    for (std::size_t i = 3; i + 1 < rig.port.writeTimes.size(); ++i) {
-        EXPECT_EQ(rig.port.writeTimes[i + 1] - rig.port.writeTimes[i],
-                  DownloadLink::FrameLineMicros + answerMicros + SendStepMs * 1000)
-            << i;
+    // Also with a driver that reports its output drained late: an answered
+    // frame is out, and the next one does not wait for the driver.
+    for (std::int64_t drainAfter : {std::int64_t{0}, std::int64_t{300000}}) {
+        SCOPED_TRACE(drainAfter);
+        LinkRig rig;
+        rig.port.drainAfterMicros = drainAfter;
+        const std::vector<std::uint8_t> image = PatternImage(640);
+        Start(rig, image, 640);
+        rig.Run();
+        ASSERT_EQ(rig.outcome, LinkOutcome::Verified);
+        // From one real send to the next: the frame, the answer and the send
+        // step's 10 ms pause, not the next 80 ms poll.
+        const std::int64_t answerMicros = 5 * 10 * 1000000 / 9600;
+        for (std::size_t i = 3; i + 1 < rig.port.writeTimes.size(); ++i) {
+            EXPECT_EQ(rig.port.writeTimes[i + 1] - rig.port.writeTimes[i],
+                      DownloadLink::FrameLineMicros + answerMicros + SendStepMs * 1000)
+                << i;
+        }
     }
 }
 
@@ -286,15 +380,18 @@ TEST(DownloadLinkTest, RefusedStarts) {
     const struct {
         const char* name;
         int length;
+        const char* port;
         const char* messagePart;
-    } cases[] = {{"empty image", 0, "映像长度为 0"},
-                 {"negative length", -16, "映像长度为 0"},
-                 {"too large", MaxImageLength + 16, "过大"}};
+    } cases[] = {{"empty image", 0, "COM1", "映像长度为 0"},
+                 {"negative length", -16, "COM1", "映像长度为 0"},
+                 {"too large", MaxImageLength + 16, "COM1", "过大"},
+                 {"no port", 64, "", "没有选择串口"},
+                 {"blank port", 64, "  ", "没有选择串口"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkRig rig;
         const std::vector<std::uint8_t> image(64, 0);
-        const StartResult result = rig.link.Start(image.data(), image.size(), c.length, "COM1");
+        const StartResult result = rig.link.Start(image.data(), image.size(), c.length, c.port);
         EXPECT_FALSE(result.Started);
         EXPECT_NE(result.Message.find(c.messagePart), std::string::npos) << result.Message;
         EXPECT_FALSE(rig.link.IsRunning());
@@ -324,21 +421,57 @@ TEST(DownloadLinkTest, StartWhileRunningIsRefused) {
 }
 
 TEST(DownloadLinkTest, PortThatCannotBeOpenedEndsTheDownloadAtOnce) {
-    LinkRig rig;
-    rig.port.openFails = true;
-    rig.port.openReason = "Permission denied";
-    const std::vector<std::uint8_t> image = PatternImage(640);
-    Start(rig, image, 640, "/dev/ttyUSB7");
-    ASSERT_TRUE(rig.RunOne());  // the port step
-    EXPECT_FALSE(rig.link.IsRunning());
-    EXPECT_EQ(rig.statuses, std::vector<std::string>{LinkFailedText});
-    ASSERT_EQ(rig.errors.size(), 1u);
-    EXPECT_NE(rig.errors[0].find("/dev/ttyUSB7"), std::string::npos);
-    EXPECT_NE(rig.errors[0].find("Permission denied"), std::string::npos);
-    EXPECT_EQ(rig.outcome, LinkOutcome::Failed);
-    EXPECT_TRUE(rig.port.frames.empty());
-    EXPECT_FALSE(rig.timers.AnyArmed());
-    EXPECT_EQ(rig.port.ops, std::vector<std::string>{"open /dev/ttyUSB7"});
+    PortOpenFailure denied;
+    denied.Kind = PortOpenError::PermissionDenied;
+    denied.Device = "/dev/ttyUSB7";
+    denied.Group = "dialout";
+    denied.User = "ana";
+    PortOpenFailure busy;
+    busy.Kind = PortOpenError::Busy;
+    busy.Device = "/dev/ttyS1";
+    PortOpenFailure missing;
+    missing.Kind = PortOpenError::NotFound;
+    missing.Device = "/dev/ttyUSB7";
+    missing.Found = {{"/dev/ttyACM0", "USB Serial", 0x2341, 0x0043}, {"/dev/ttyS0", "", -1, -1}};
+    PortOpenFailure nothingFound = missing;
+    nothingFound.Found.clear();
+    const struct {
+        const char* name;
+        std::string port;
+        PortOpenFailure failure;
+        const char* reason;
+        std::vector<std::string> parts;  // the message names all of these
+    } cases[] = {
+        {"permission denied", "/dev/ttyUSB7", denied, "Permission denied",
+         {"/dev/ttyUSB7", "Permission denied", "dialout", "sudo usermod -aG dialout ana",
+          "重新登录"}},
+        {"busy", "COM2", busy, "Device or resource busy",
+         {"COM2", "/dev/ttyS1", "Device or resource busy", "另一个程序"}},
+        {"no such device", "/dev/ttyUSB7", missing, "No such file or directory",
+         {"/dev/ttyUSB7", "没有这个设备", "/dev/ttyACM0  (USB Serial)", "/dev/ttyS0"}},
+        {"no such device, none found", "/dev/ttyUSB7", nothingFound, "No such file or directory",
+         {"没有这个设备", "没有找到任何串口"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkRig rig;
+        rig.port.openFails = true;
+        rig.port.openFailure = c.failure;
+        rig.port.openReason = c.reason;
+        const std::vector<std::uint8_t> image = PatternImage(640);
+        Start(rig, image, 640, c.port);
+        ASSERT_TRUE(rig.RunOne());  // the port step
+        EXPECT_FALSE(rig.link.IsRunning());
+        EXPECT_EQ(rig.statuses, std::vector<std::string>{LinkFailedText});
+        ASSERT_EQ(rig.errors.size(), 1u);
+        for (const std::string& part : c.parts) {
+            EXPECT_NE(rig.errors[0].find(part), std::string::npos) << part << "\n" << rig.errors[0];
+        }
+        EXPECT_EQ(rig.outcome, LinkOutcome::Failed);
+        EXPECT_TRUE(rig.port.frames.empty());
+        EXPECT_FALSE(rig.timers.AnyArmed());
+        EXPECT_EQ(rig.port.ops, std::vector<std::string>{"open " + c.port});
+    }
 }
 
 TEST(DownloadLinkTest, CancelStopsTheTransferAndClosesThePort) {
@@ -356,6 +489,7 @@ TEST(DownloadLinkTest, CancelStopsTheTransferAndClosesThePort) {
         EXPECT_FALSE(rig.timers.AnyArmed());
         EXPECT_FALSE(rig.port.open);
         EXPECT_EQ(rig.outcome, LinkOutcome::Cancelled);
+        EXPECT_EQ(rig.statuses.back(), CancelledText);
         if (wasOpen) {
             EXPECT_EQ(rig.port.ops.back(), "close");
         }

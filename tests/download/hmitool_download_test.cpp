@@ -14,6 +14,7 @@
 #include "panelsim.h"
 #include "projectfile/projectwriter.h"
 #include "ptyrun.h"
+#include "statusline.h"
 
 namespace hmi::test {
 namespace {
@@ -85,6 +86,76 @@ TEST_F(HmitoolDownloadTest, SendsTheFileAndExitsZeroAfterTheVerifyPass) {
     const std::vector<std::uint8_t> sent(bytes_.begin(), bytes_.begin() + 128);
     EXPECT_EQ(panel.Image(false), sent);
     EXPECT_EQ(panel.Image(true), sent);
+}
+
+TEST_F(HmitoolDownloadTest, ProjectLargerThanTheImageIsRefusedWithoutOpeningThePort) {
+    // The end lines lie past the first 300,001 bytes: the image would hold
+    // only the first 64,000 bytes of the file.
+    const std::string big = dir_.filePath("big.hmi").toStdString();
+    std::vector<std::uint8_t> bytes(310000, 0x00);
+    bytes.insert(bytes.end(), 48, 0xEE);
+    std::ofstream(big, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    PanelSim panel(pty.master());
+    panel.Start();
+    const ToolRun run = RunTool({"download", QString::fromStdString(big), "--port",
+                                 QString::fromStdString(pty.slavePath())});
+    panel.Stop();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("过大"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("big.hmi"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(panel.FramesReceived(), 0);
+    EXPECT_EQ(panel.Problems(), std::vector<std::string>{});
+}
+
+TEST(HmitoolCommandLineTest, HelpPortsAndUnknownCommands) {
+    EnsureCoreApplication();
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const ToolRun run = RunTool({help});
+        EXPECT_EQ(run.exitCode, 0);
+        for (const char* command : {"hmitool build", "hmitool dump", "hmitool download",
+                                    "hmitool ports"}) {
+            EXPECT_NE(run.out.find(command), std::string::npos) << command;
+        }
+    }
+    const ToolRun unknown = RunTool({"flash"});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_NE(unknown.err.find("flash"), std::string::npos);
+
+    // Whatever ports this machine has, one line each, device first.
+    const ToolRun ports = RunTool({"ports"});
+    EXPECT_EQ(ports.exitCode, 0) << ports.err;
+    std::size_t start = 0;
+    while (start < ports.out.size()) {
+        const std::size_t end = ports.out.find('\n', start);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(ports.out.compare(start, 5, "/dev/"), 0) << ports.out.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_NE(RunTool({"ports", "extra"}).exitCode, 0);
+}
+
+TEST(HmitoolStatusLineTest, RewritesOneLineOnATerminalAndPrintsLinesElsewhere) {
+    for (bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal);
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        tool::StatusLine line(out, terminal);
+        line.Show("a 0 %");
+        line.Show("a 50 %");
+        line.Finish();
+        line.Finish();  // a second end adds nothing
+        std::rewind(out);
+        std::string text;
+        for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
+        std::fclose(out);
+        EXPECT_EQ(text, terminal ? "\ra 0 %\x1b[K\ra 50 %\x1b[K\n" : "a 0 %\na 50 %\n");
+    }
 }
 
 TEST_F(HmitoolDownloadTest, SilentPanelFailsWithNonZeroExit) {

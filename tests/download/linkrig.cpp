@@ -24,10 +24,11 @@ std::vector<std::uint8_t> RightAnswer(const Frame& frame) {
     return {FrameStart, frame[134], frame[135], frame[136], frame[137]};
 }
 
-bool FakePanelPort::Open(const std::string& name, std::string& reason) {
+bool FakePanelPort::Open(const std::string& name, PortOpenFailure& failure) {
     ops.push_back("open " + name);
     if (openFails) {
-        reason = openReason;
+        failure = openFailure;
+        failure.Reason = openReason;
         return false;
     }
     open = true;
@@ -58,6 +59,13 @@ void FakePanelPort::Purge() {
             it = it->first > answerAt ? arrivals_.erase(it) : std::next(it);
         }
     }
+}
+
+void FakePanelPort::PurgeInput() {
+    ops.push_back("purge input");
+    inputPurgeTimes.push_back(clock_.now);
+    Deliver();
+    input_.clear();
 }
 
 void FakePanelPort::Deliver() {
@@ -103,6 +111,12 @@ bool FakePanelPort::OutputDrained() {
     return writeTimes.empty() || clock_.now >= writeTimes.back() + drainAfterMicros;
 }
 
+bool FakePanelPort::Lost(std::string& reason) {
+    if (!open || lostReason.empty()) return false;
+    reason = lostReason;
+    return true;
+}
+
 void FakePanelPort::Close() {
     ops.push_back("close");
     open = false;
@@ -112,6 +126,10 @@ std::optional<std::int64_t> FakePanelPort::NextArrival(std::int64_t after) const
     auto it = arrivals_.upper_bound(after);
     if (it == arrivals_.end()) return std::nullopt;
     return it->first;
+}
+
+void FakePanelPort::InjectAt(std::int64_t at, std::vector<std::uint8_t> bytes) {
+    arrivals_.emplace(at, std::move(bytes));
 }
 
 void FakePanelPort::Inject(const std::vector<std::uint8_t>& bytes) {

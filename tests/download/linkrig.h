@@ -55,26 +55,31 @@ class FakePanelPort : public SerialPort {
 public:
     explicit FakePanelPort(const FakeClock& clock) : clock_(clock) {}
 
-    bool Open(const std::string& name, std::string& reason) override;
+    bool Open(const std::string& name, PortOpenFailure& failure) override;
     PortTimeouts GetTimeouts() override { return timeouts; }
     void SetTimeouts(const PortTimeouts& t) override;
     bool SetLineSettings(const std::string& mode, std::string& reason) override;
     void Purge() override;
+    void PurgeInput() override;
     int BytesWaiting() override;
     int Read(std::uint8_t* buffer, int count) override;
     int Write(const std::uint8_t* data, int count) override;
     bool OutputDrained() override;
+    bool Lost(std::string& reason) override;
     void Close() override;
 
     // Earliest time after `after` at which answer bytes come in, if any.
     std::optional<std::int64_t> NextArrival(std::int64_t after) const;
-    // Puts bytes into the input buffer at once.
+    // Puts bytes into the input buffer at once, or at time `at`.
     void Inject(const std::vector<std::uint8_t>& bytes);
+    void InjectAt(std::int64_t at, std::vector<std::uint8_t> bytes);
 
     // Settings of the fake.
     Responder respond = [](const Frame& f, int) { return RightAnswer(f); };
     bool openFails = false;
     std::string openReason = "No such file or directory";
+    PortOpenFailure openFailure;  // what a failed open reports; Reason from openReason
+    std::string lostReason;       // non-empty: the port has stopped working
     std::int64_t drainAfterMicros = 0;  // output reported drained this long after a write
     PortTimeouts timeouts;              // what the port had before it was opened
 
@@ -83,6 +88,7 @@ public:
     std::vector<Frame> frames;     // every frame written, in order
     std::vector<std::int64_t> writeTimes;
     std::vector<std::int64_t> purgeTimes;
+    std::vector<std::int64_t> inputPurgeTimes;
     std::vector<PortTimeouts> timeoutsSet;
     int cutFrames = 0;  // frames a purge aborted before they were out
     bool open = false;

@@ -62,7 +62,13 @@ PtyPair::~PtyPair() {
     if (master_ >= 0) ::close(master_);
 }
 
-PanelSim::PanelSim(int masterFd) : fd_(masterFd) {}
+void PtyPair::CloseMaster() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+}
+
+PanelSim::PanelSim(int masterFd, std::function<void()> hangUp)
+    : fd_(masterFd), hangUp_(std::move(hangUp)) {}
 
 PanelSim::~PanelSim() { Stop(); }
 
@@ -77,7 +83,7 @@ void PanelSim::Run() {
     bool idle = true;
     Clock::time_point nextDue;
     std::uint8_t buffer[256];
-    while (!stop_) {
+    while (!stop_ && !hungUp_) {
         if (idle) {
             pollfd p{fd_, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN)) continue;
@@ -152,8 +158,19 @@ void PanelSim::TakeFrame() {
 
 void PanelSim::Answer(PanelFault fault) {
     std::vector<std::uint8_t> out(answer_.begin(), answer_.end());
+    std::vector<std::uint8_t> later;  // sent 20 ms after the answer
     switch (fault) {
         case PanelFault::Silent: return;
+        case PanelFault::HangUp: {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hangUpTime_ = Clock::now();
+            hungUp_ = true;
+            if (hangUp_) hangUp_();
+            return;
+        }
+        case PanelFault::StrayByte: out.push_back(0x35); break;
+        case PanelFault::AnswerTwice: later = out; break;
+        case PanelFault::NoiseBefore: out.insert(out.begin(), {0x7F, 0x02, 0x31}); break;
         case PanelFault::WrongDigit: out[3] = out[3] == '0' ? '1' : '0'; break;
         case PanelFault::WrongFirstByte: out[0] = 0x03; break;
         case PanelFault::ExtraBytes: out.insert(out.end(), {0x02, 'Z', 'Z', 'Z', 'Z'}); break;
@@ -161,11 +178,23 @@ void PanelSim::Answer(PanelFault fault) {
     }
     // The answer is in at the PC once its last byte has had its time.
     std::this_thread::sleep_for(ByteTime * static_cast<int>(out.size()));
-    std::size_t done = 0;
-    while (done < out.size() && !stop_) {
-        const ssize_t n = ::write(fd_, out.data() + done, out.size() - done);
-        if (n > 0) done += static_cast<std::size_t>(n);
+    auto send = [this](const std::vector<std::uint8_t>& bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size() && !stop_) {
+            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n > 0) done += static_cast<std::size_t>(n);
+        }
+    };
+    send(out);
+    if (!later.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        send(later);
     }
+}
+
+PanelSim::Clock::time_point PanelSim::HangUpTime() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return hangUpTime_;
 }
 
 std::vector<std::uint8_t> PanelSim::Image(bool verifyPass) const {

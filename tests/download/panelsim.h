@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +23,10 @@ enum class PanelFault {
     WrongDigit,      // one checksum digit wrong
     WrongFirstByte,  // 0x03 in place of 0x02
     ExtraBytes,      // a right answer followed by five stray bytes
+    StrayByte,       // a right answer followed by one stray byte
+    AnswerTwice,     // a right answer, and the same again a little later
+    NoiseBefore,     // a few bytes of line noise, then a right answer
+    HangUp,          // closes the line instead of answering
 };
 
 // A pseudo-terminal pair in raw mode. The slave stays open for the pair's
@@ -34,6 +39,8 @@ public:
     PtyPair& operator=(const PtyPair&) = delete;
     bool ok() const { return master_ >= 0; }
     int master() const { return master_; }
+    // Closes the master side: the port on the slave side sees a hang-up.
+    void CloseMaster();
     const std::string& slavePath() const { return slavePath_; }
 
 private:
@@ -47,7 +54,8 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::nanoseconds ByteTime{1041667};  // 10 bits at 9600 baud
 
-    explicit PanelSim(int masterFd);
+    // `hangUp` closes the line for PanelFault::HangUp.
+    explicit PanelSim(int masterFd, std::function<void()> hangUp = {});
     ~PanelSim();
 
     // Faults by the number of the whole frame received (from 0), and one
@@ -67,6 +75,8 @@ public:
     std::vector<std::string> Problems() const;
     // When each valid frame's last byte came in.
     std::vector<Clock::time_point> FrameTimes() const;
+    // When the line was closed (PanelFault::HangUp); epoch when it was not.
+    Clock::time_point HangUpTime() const;
 
 private:
     void Run();
@@ -75,6 +85,9 @@ private:
     void Answer(PanelFault fault);
 
     int fd_;
+    std::function<void()> hangUp_;
+    bool hungUp_ = false;
+    Clock::time_point hangUpTime_{};
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::map<int, PanelFault> faults_;

@@ -14,17 +14,13 @@ namespace {
 
 // Synthetic fonts: "A" (0x41) a full left column, 中 (D6 D0) a full top row,
 // "1" (0x31) a single dot at (7, 15); everything else blank.
-FontSet SyntheticFonts() {
+FontSet TestFonts() {
     FontPatch asc;
     for (int y = 0; y < 16; ++y) asc.push_back({0x41 * 16 + static_cast<std::size_t>(y), 0x80});
     asc.push_back({0x31 * 16 + 15, 0x01});
     const std::size_t zhong = 160928;
     const FontPatch hzk = {{zhong, 0xFF}, {zhong + 1, 0xFF}};
-    TempDir dir;
-    WriteSyntheticFonts(dir.Path(), asc, hzk);
-    FontSet fonts;
-    EXPECT_FALSE(LoadFonts({dir.Path()}, FontNeeds{true, true}, fonts));
-    return fonts;
+    return hmi::test::SyntheticFonts(asc, hzk);
 }
 
 // The characters the glyph lines of a text name, from the writer itself.
@@ -64,7 +60,7 @@ TEST(TextCharacters, WalkTheTextAsTheGlyphLinesDo) {
 }
 
 TEST(ElementDots, TextsComeFromTheGlyphsAndMissingOnesAreBoxes) {
-    const FontSet fonts = SyntheticFonts();
+    const FontSet fonts = TestFonts();
     Element text;
     text.Kind = KindText;
     text.Text = "A\xD6\xD0?";  // "?" is blank in these fonts: a box
@@ -131,7 +127,7 @@ TEST(ElementDots, StockPicturesDifferByMeaning) {
 }
 
 TEST(ScreenDots, HigherElementsCoverAndTheEdgesCut) {
-    const FontSet fonts = SyntheticFonts();
+    const FontSet fonts = TestFonts();
     auto project = NewProject();
     project->ScreenCount = 1;
     Element& bar = Place(*project, 1, 1, KindBarGraph);

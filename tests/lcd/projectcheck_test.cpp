@@ -18,11 +18,7 @@ FontSet FullFonts() {
     for (std::size_t c = 0; c < 256; ++c)
         if (c != '?') asc.push_back({c * 16, 0x80});
     for (std::size_t i = 0; i < 94 * 94; ++i) hzk.push_back({i * 32, 0x80});
-    TempDir dir;
-    WriteSyntheticFonts(dir.Path(), asc, hzk);
-    FontSet fonts;
-    EXPECT_FALSE(LoadFonts({dir.Path()}, FontNeeds{true, true}, fonts));
-    return fonts;
+    return hmi::test::SyntheticFonts(asc, hzk);
 }
 
 // Two screens numbered 1 and 2, linked to each other, with a text, a

@@ -5,6 +5,7 @@
 
 #include "projectfile/filecommands.h"
 #include "projectfile/projectwriter.h"
+#include "asuser.h"
 #include "testsupport.h"
 
 using namespace hmi;
@@ -52,12 +53,14 @@ TEST(FileCommands, SaveAndSaveAsNeedAScreen) {
 }
 
 TEST(FileCommands, SaveAsDecisions) {
-    // earlier FileName, dialog answer -> armed, FileName afterwards
+    TempDir dir;
+    const std::string oldPath = dir.File("old.hmi"), newPath = dir.File("new.hmi");
+    // earlier FileName, dialog answer -> armed, FileName once written
     struct Case { std::string earlier, answer; bool armed; std::string after; };
     const Case cases[] = {
-        {"", "new.hmi", true, "new.hmi"},
-        {"old.hmi", "new.hmi", true, "new.hmi"},
-        {"old.hmi", "", true, "old.hmi"},  // cancelled: saved to the earlier name
+        {"", newPath, true, newPath},
+        {oldPath, newPath, true, newPath},
+        {oldPath, "", true, oldPath},  // cancelled: saved to the earlier name
         {"", "", false, ""},
     };
     for (const Case& c : cases) {
@@ -65,9 +68,62 @@ TEST(FileCommands, SaveAsDecisions) {
         state.FileName = c.earlier;
         Dialog dialog{c.answer};
         EXPECT_EQ(SaveAsCommand(*OneScreen(), state, dialog.Ask()), c.armed) << c.earlier << c.answer;
-        EXPECT_EQ(state.FileName, c.after);
         EXPECT_EQ(dialog.shown, 1);
+        EXPECT_EQ(state.FileName, c.earlier);  // until the file is written
+        if (!c.armed) continue;
+        const WriteStepResult r = RunWriteStep(*OneScreen(), state, dialog.Ask(), {});
+        EXPECT_EQ(dialog.shown, 1);
+        EXPECT_TRUE(r.Written);
+        EXPECT_EQ(state.FileName, c.after);
+        EXPECT_TRUE(state.SaveAsFileName.empty());
+        EXPECT_TRUE(std::filesystem::exists(c.after));
     }
+}
+
+TEST(FileCommands, FailedSaveKeepsFileNameAndTitle) {
+    TempDir dir;
+    const std::string good = dir.File("good.hmi"), bad = dir.File("no-folder/bad.hmi");
+    // earlier FileName, save-as answer ("" for a plain save), save dialog answer
+    struct Case { std::string earlier, saveAs, dialog; };
+    const Case cases[] = {
+        {"", "", bad},     // first save, the chosen place cannot be written
+        {good, bad, ""},   // save-as to a place that cannot be written
+        {bad, "", ""},     // save to a name whose folder has gone
+    };
+    for (const Case& c : cases) {
+        EditorState state;
+        state.FileName = c.earlier;
+        Dialog saveAs{c.saveAs}, dialog{c.dialog};
+        if (!c.saveAs.empty()) ASSERT_TRUE(SaveAsCommand(*OneScreen(), state, saveAs.Ask()));
+        const WriteStepResult r = RunWriteStep(*OneScreen(), state, dialog.Ask(), {});
+        EXPECT_FALSE(r.Written);
+        ASSERT_TRUE(r.Error);
+        EXPECT_EQ(r.Error->File, bad);
+        EXPECT_FALSE(r.Caption);
+        EXPECT_EQ(state.FileName, c.earlier);
+        EXPECT_TRUE(state.SaveAsFileName.empty());
+    }
+}
+
+TEST(FileCommands, WritingInPlaceIsSaidAfterTheSave) {
+    TempDir top;
+    const std::string folder = top.File("ro");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/p.hmi";
+    ASSERT_FALSE(WriteProjectFile(*OneScreen(), path, {}));
+    HandOverToOrdinaryUser(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::optional<std::string> notice = RunAsOrdinaryUser([&] {
+        EditorState state;
+        state.FileName = path;
+        Dialog dialog;
+        const WriteStepResult r = RunWriteStep(*OneScreen(), state, dialog.Ask(), {});
+        if (!r.Written || !r.Caption) return std::string("not written");
+        return r.Notice ? r.Notice->Message() : std::string("no notice");
+    });
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, path + ": " + DirectWriteNotice);
+    EXPECT_NE(notice->find("不是原子保存"), std::string::npos);
 }
 
 TEST(FileCommands, WriteStepDecisions) {

@@ -10,14 +10,7 @@ using namespace hmi::test;
 
 namespace {
 
-// Loads the synthetic fonts written to a scratch folder.
-FontSet Fonts(const FontPatch& asc16, const FontPatch& hzk16) {
-    TempDir dir;
-    WriteSyntheticFonts(dir.Path(), asc16, hzk16);
-    FontSet fonts;
-    EXPECT_FALSE(LoadFonts({dir.Path()}, FontNeeds{true, true}, fonts));
-    return fonts;
-}
+FontSet Fonts(const FontPatch& asc16, const FontPatch& hzk16) { return SyntheticFonts(asc16, hzk16); }
 
 Bytes GlyphLines(const std::string& text, std::uint8_t after, const FontSet& fonts, int p = 3) {
     LineWriter out;
@@ -129,13 +122,11 @@ TEST(Glyphs, CharactersOutsideTheFontGetBlankGlyphs) {
 }
 
 TEST(Glyphs, StaticTextRecordOfAZhong) {
-    TempDir dir;
-    WriteSyntheticFonts(dir.Path(), {{0x41 * 16, 0x80}}, {{160928 + 2 * 9, 0x10}});
+    const FontSet fonts = SyntheticFonts({{0x41 * 16, 0x80}}, {{160928 + 2 * 9, 0x10}});
     auto project = NewProject();
     project->ScreenCount = 1;
     Place(*project, 1, 1, KindText).Text = "A\xD6\xD0";
-    Bytes file;
-    ASSERT_FALSE(WriteProjectBytes(*project, {dir.Path()}, file));
+    const Bytes file = WriteProjectBytes(*project, fonts);
     const long line = FindLine(file, {0xA1});
     ASSERT_GE(line, 0);
     const Bytes expected = Concat({
@@ -162,15 +153,12 @@ TEST(Glyphs, EmptyStaticTextHasRecordAndNoGlyph) {
 }
 
 TEST(Glyphs, DynamicTextWritesOnlyNonEmptyValues) {
-    TempDir dir;
-    WriteSyntheticFonts(dir.Path());
     auto project = NewProject();
     project->ScreenCount = 1;
     Element& dyn = Place(*project, 1, 2, KindDynamicText);
     dyn.ValueTexts[0] = "ab";
     dyn.ValueTexts[5] = "\xD6\xD0";
-    Bytes file;
-    ASSERT_FALSE(WriteProjectBytes(*project, {dir.Path()}, file));
+    const Bytes file = WriteProjectBytes(*project, SyntheticFonts());
     const long line = FindLine(file, {0xA2});
     ASSERT_GE(line, 0);
     const std::size_t at = static_cast<std::size_t>(line);

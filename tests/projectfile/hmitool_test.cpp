@@ -5,11 +5,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "asuser.h"
 #include "gbktext.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
@@ -202,4 +205,72 @@ TEST(HmitoolCommand, FailuresExitNonZeroWithOneLine) {
     EXPECT_NE(missing.err.find("nothing.hmi: No such file"), std::string::npos);
     EXPECT_NE(RunTool(dir, {"frobnicate"}).status, 0);
     EXPECT_NE(RunTool(dir, {"build", "in.json"}).status, 0);
+}
+
+TEST(HmitoolCommand, WhatIsNoProjectFileIsRefused) {
+    TempDir dir;
+    WriteText(dir.File("p.json"), "{\"ScreenCount\": 1}");
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0644), 0);
+    WriteText(dir.File("huge"), "");
+    std::filesystem::resize_file(dir.File("huge"), std::uintmax_t{100} * 1024 * 1024);  // sparse
+    // command and arguments -> the path stderr names
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"dump", "/dev/zero"}, "/dev/zero"},
+        {{"dump", dir.File("pipe")}, dir.File("pipe")},
+        {{"dump", dir.Path()}, dir.Path()},
+        {{"dump", dir.File("huge")}, dir.File("huge")},
+        {{"build", "/dev/zero", "-o", "out.hmi"}, "/dev/zero"},
+        {{"build", dir.File("pipe"), "-o", "out.hmi"}, dir.File("pipe")},
+        {{"build", dir.File("huge"), "-o", "out.hmi"}, dir.File("huge")},
+        {{"build", "p.json", "-o", dir.File("pipe")}, dir.File("pipe")},
+        {{"build", "p.json", "-o", dir.Path()}, dir.Path()},
+    };
+    for (const auto& [args, named] : cases) {
+        const RunResult r = RunTool(dir, args);
+        EXPECT_NE(r.status, 0) << args[1];
+        EXPECT_EQ(r.err.rfind("hmitool: " + named + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.hmi")));
+    }
+    EXPECT_EQ(std::filesystem::status(dir.File("pipe")).type(), std::filesystem::file_type::fifo);
+}
+
+TEST(HmitoolCommand, ChinesePathsBuildAndDump) {
+    TempDir dir;
+    const std::string folder = dir.File("项目");
+    std::filesystem::create_directory(std::filesystem::u8path(folder));
+    WriteText(folder + "/画面.json", "{\"ScreenCount\": 1, \"Screens\": [{\"Description\": \"\xE4\xB8\xBB\"}]}");
+    RunResult r = RunTool(dir, {"build", folder + "/画面.json", "-o", folder + "/画面.hmi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunTool(dir, {"dump", folder + "/画面.hmi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject dumped = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    EXPECT_EQ(dumped.value("Screens").toArray().at(0).toObject().value("Description").toString(),
+              QStringLiteral("主"));
+}
+
+TEST(HmitoolCommand, BuildIntoAReadOnlyFolderSaysTheSaveWasNotAtomic) {
+    TempDir top;
+    const std::string folder = top.File("ro");
+    std::filesystem::create_directory(folder);
+    WriteText(folder + "/p.json", "{\"ScreenCount\": 1}");
+    WriteText(folder + "/p.hmi", "earlier");
+    HandOverToOrdinaryUser(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::optional<std::string> result = RunAsOrdinaryUser([&] {
+        const std::string command = "'" HMITOOL_PATH "' build '" + folder + "/p.json' -o '" + folder +
+                                    "/p.hmi' 2>&1";
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+            output = std::to_string(WEXITSTATUS(pclose(pipe))) + " " + output;
+        }
+        return output;
+    });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->rfind("0 hmitool: " + folder + "/p.hmi: ", 0), 0u) << *result;
+    EXPECT_NE(result->find("不是原子保存"), std::string::npos) << *result;
+    EXPECT_EQ(ReadFileBytes(folder + "/p.hmi").size(), 1648u);
 }

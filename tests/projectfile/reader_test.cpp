@@ -54,10 +54,7 @@ TEST(ProjectReader, TextsKeepTwentyFourBytes) {
     Place(*project, 1, 1, KindText).Text = thirty;
     Place(*project, 1, 2, KindDynamicText).ValueTexts[200] = thirty;
     project->screen(1).Description = thirty;
-    TempDir dir;
-    WriteSyntheticFonts(dir.Path());
-    Bytes file;
-    ASSERT_FALSE(WriteProjectBytes(*project, {dir.Path()}, file));
+    const Bytes file = WriteProjectBytes(*project, SyntheticFonts());
     auto back = NewProject();
     Read(file, *back);
     EXPECT_EQ(back->screen(1).element(1).Text, thirty.substr(0, 24));

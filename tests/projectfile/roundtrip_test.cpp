@@ -11,29 +11,25 @@ using namespace hmi::test;
 namespace {
 
 // Fonts with a few dots so that glyph lines are not all zero.
-std::string MakeFontDir(TempDir& dir) {
+FontSet DottedFonts() {
     FontPatch asc, hzk;
     for (std::size_t c = 0; c < 256; ++c) asc.push_back({c * 16 + c % 16, static_cast<std::uint8_t>(c)});
     for (std::size_t k = 0; k < 94 * 94 * 32; k += 97) hzk.push_back({k, static_cast<std::uint8_t>(k)});
-    WriteSyntheticFonts(dir.Path(), asc, hzk);
-    return dir.Path();
+    return SyntheticFonts(asc, hzk);
 }
 
 }  // namespace
 
 TEST(ProjectRoundTrip, RichProjectWritesTheSameBytesAfterReading) {
-    TempDir dir;
-    const std::vector<std::string> fonts{MakeFontDir(dir)};
+    const FontSet fonts = DottedFonts();
     auto project = RichProject();
-    Bytes first, second;
-    ASSERT_FALSE(WriteProjectBytes(*project, fonts, first));
+    const Bytes first = WriteProjectBytes(*project, fonts);
     auto back = NewProject();
     ImageBuffer image;
     const ReadOutcome outcome = ReadProjectBytes(first.data(), first.size(), *back, image);
     EXPECT_TRUE(outcome.SelectFirstScreen);
     EXPECT_EQ(outcome.ImageLength, static_cast<int>(first.size()) - 48);
-    ASSERT_FALSE(WriteProjectBytes(*back, fonts, second));
-    EXPECT_EQ(second, first);
+    EXPECT_EQ(WriteProjectBytes(*back, fonts), first);
 
     // Spot checks of the model read back.
     EXPECT_EQ(back->ScreenCount, 3);
@@ -49,23 +45,4 @@ TEST(ProjectRoundTrip, RichProjectWritesTheSameBytesAfterReading) {
     EXPECT_EQ(back->screen(2).element(4).Lower, -100);
     EXPECT_EQ(back->screen(2).element(3).TargetScreen, 39);
     EXPECT_EQ(back->screen(3).element(1).Text, project->screen(3).element(1).Text);
-}
-
-TEST(ProjectRoundTrip, WriteProjectFileWritesWhatTheBytesFunctionMakes) {
-    TempDir dir;
-    const std::vector<std::string> fonts{MakeFontDir(dir)};
-    auto project = RichProject();
-    Bytes bytes;
-    ASSERT_FALSE(WriteProjectBytes(*project, fonts, bytes));
-    const std::string path = dir.File("rich.hmi");
-    ASSERT_FALSE(WriteProjectFile(*project, path, fonts));
-    EXPECT_EQ(ReadFileBytes(path), bytes);
-
-    auto back = NewProject();
-    ImageBuffer image;
-    ReadOutcome outcome;
-    ASSERT_FALSE(ReadProjectFile(path, *back, image, &outcome));
-    EXPECT_EQ(outcome.ImageLength, static_cast<int>(bytes.size()) - 48);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image.Bytes.begin()));
-    EXPECT_EQ(back->screen(2).element(4).Width, 22);
 }

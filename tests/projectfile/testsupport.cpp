@@ -5,20 +5,34 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace hmi::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hmi-pf-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate = base / ("hmi-pf-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate.generic_string();
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempDir::~TempDir() {
+    // Tests may leave read-only folders behind; make them removable first.
     std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
+    const auto writable = [&](const std::filesystem::path& p) {
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    };
+    writable(path_);
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec)) writable(it->path());
     std::filesystem::remove_all(path_, ec);
 }
 
@@ -34,12 +48,19 @@ Bytes ReadFileBytes(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+FontSet SyntheticFonts(const FontPatch& asc16, const FontPatch& hzk16) {
+    FontSet fonts;
+    fonts.Asc16.assign(256 * 16, 0);
+    fonts.Hzk16.assign(94 * 94 * 32, 0);
+    for (const auto& [offset, b] : asc16) fonts.Asc16.at(offset) = b;
+    for (const auto& [offset, b] : hzk16) fonts.Hzk16.at(offset) = b;
+    return fonts;
+}
+
 void WriteSyntheticFonts(const std::string& dir, const FontPatch& asc16, const FontPatch& hzk16) {
-    Bytes asc(256 * 16, 0), hzk(94 * 94 * 32, 0);
-    for (const auto& [offset, b] : asc16) asc.at(offset) = b;
-    for (const auto& [offset, b] : hzk16) hzk.at(offset) = b;
-    WriteFileBytes(dir + "/asc16", asc);
-    WriteFileBytes(dir + "/hzk16", hzk);
+    const FontSet fonts = SyntheticFonts(asc16, hzk16);
+    WriteFileBytes(dir + "/asc16", fonts.Asc16);
+    WriteFileBytes(dir + "/hzk16", fonts.Hzk16);
 }
 
 Bytes LineAt(const Bytes& file, std::size_t index) {

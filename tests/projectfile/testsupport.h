@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/project.h"
+#include "projectfile/fontset.h"
 
 namespace hmi::test {
 
@@ -31,9 +32,10 @@ private:
     std::string path_;
 };
 
-// Zero-filled "asc16" (256 characters) and "hzk16" (all of GB2312) in dir,
-// with the given (offset, byte) pairs set.
+// Zero-filled "asc16" (256 characters) and "hzk16" (all of GB2312), with the
+// given (offset, byte) pairs set: in memory, or as files in dir.
 using FontPatch = std::vector<std::pair<std::size_t, std::uint8_t>>;
+FontSet SyntheticFonts(const FontPatch& asc16 = {}, const FontPatch& hzk16 = {});
 void WriteSyntheticFonts(const std::string& dir, const FontPatch& asc16 = {},
                          const FontPatch& hzk16 = {});
 

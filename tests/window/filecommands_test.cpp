@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
@@ -20,6 +25,31 @@ QByteArray ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+// Root writes through read-only folders; a user does not. Run as root, a test
+// that needs a read-only folder runs itself again as the user "nobody" and
+// reports whether that run passed.
+bool RerunAsOrdinaryUser(const char* testFunction, QString& output) {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("HMI_TEST_AS_USER")) return false;
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QString::fromLatin1(testFunction)});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HMI_TEST_AS_USER", "1");
+    env.insert("HOME", "/tmp");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(3);
+    });
+    child.start();
+    child.waitForFinished(60000);
+    output = QString::fromLocal8Bit(child.readAll());
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) return true;
+    output.clear();
+    return true;
 }
 
 }  // namespace
@@ -217,6 +247,104 @@ private slots:
         QVERIFY(f.messages[0].contains("hzk16") || f.messages[0].contains("asc16"));
         QCOMPARE(ReadAll(path), before);
         QCOMPARE(f.w.project().screen(1).element(1).Text, std::string("CHANGED"));
+    }
+
+    void failedSaveKeepsFileNameTitleAndProject() {
+        QTemporaryDir dir;
+        Fixture f;
+        f.newProjectWithText("A");
+        const QString bad = dir.filePath("no-folder/p.hmi");
+        f.saveTo(bad);  // first save
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(f.messages[0].contains(bad));
+        QVERIFY(f.w.state().FileName.empty());
+        QCOMPARE(f.w.windowTitle(), TForm1::CaptionUnnamed());
+        QCOMPARE(f.w.project().screen(1).element(1).Text, std::string("A"));
+        f.w.N11Click();  // still no file to download
+        QVERIFY(!f.w.Timer1->isActive());
+
+        const QString good = dir.filePath("good.hmi");
+        f.saveTo(good);
+        f.saveAnswers = {bad};
+        f.w.N9Click();  // save as, to a place that cannot be written
+        f.runArmedSteps();
+        QCOMPARE(f.messages.size(), 2);
+        QCOMPARE(QString::fromStdString(f.w.state().FileName), good);
+        QCOMPARE(f.w.windowTitle(), TForm1::CaptionForFile(good));
+        QCOMPARE(f.w.project().ScreenCount, 1);
+    }
+
+    void savingInPlaceSaysItWasNotAtomic() {
+        QString childOutput;
+        if (RerunAsOrdinaryUser("savingInPlaceSaysItWasNotAtomic", childOutput)) {
+            QVERIFY2(childOutput.isEmpty(), qPrintable(childOutput));
+            return;
+        }
+        QTemporaryDir dir;
+        Fixture f;
+        f.newProjectWithText("A");
+        const QString path = dir.filePath("p.hmi");
+        f.saveTo(path);
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        f.w.project().screen(1).element(1).Text = "AB";
+        f.w.N8Click();
+        f.runArmedSteps();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(f.messages[0].contains(QStringLiteral("不是原子保存")));
+        QVERIFY(f.messages[0].contains(path));
+        QCOMPARE(f.w.windowTitle(), TForm1::CaptionForFile(path));
+        f.w.project().screen(1).element(1).Text = "";
+        f.openAnswers = {path};
+        f.w.N6Click();
+        f.runArmedSteps();
+        QCOMPARE(f.w.project().screen(1).element(1).Text, std::string("AB"));
+    }
+
+    void whatIsNoProjectFileIsRefusedAndChangesNothing() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.hmi");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        const QString huge = dir.filePath("huge.hmi");
+        {
+            QFile f(huge);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64{100} * 1024 * 1024));  // sparse
+        }
+        Fixture f;
+        f.newProjectWithText("A");
+        const QString saved = dir.filePath("saved.hmi");
+        f.saveTo(saved);
+        for (const QString& path : {QStringLiteral("/dev/zero"), fifo, dir.path(), huge}) {
+            f.messages.clear();
+            f.openAnswers = {path};
+            f.w.N6Click();
+            f.runArmedSteps();
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY2(f.messages[0].contains(path), qPrintable(f.messages[0]));
+            QCOMPARE(f.w.project().ScreenCount, 1);
+            QCOMPARE(f.w.project().screen(1).element(1).Text, std::string("A"));
+            QCOMPARE(f.w.windowTitle(), TForm1::CaptionForFile(saved));
+        }
+    }
+
+    void chinesePathsSaveAndOpen() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("项目")));
+        const QString path = dir.filePath(QStringLiteral("项目/温度画面.hmi"));
+        Fixture f;
+        f.newProjectWithText("\xD6\xD0");
+        f.saveTo(path);
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(QFile::exists(path));
+        f.w.N7Click();
+        f.openAnswers = {path};
+        f.w.N6Click();
+        f.runArmedSteps();
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.w.windowTitle(), TForm1::CaptionForFile(path));
+        QCOMPARE(f.w.project().screen(1).element(1).Text, std::string("\xD6\xD0"));
     }
 
     void downloadActsOnlyWhileTheTitleNamesAFile() {

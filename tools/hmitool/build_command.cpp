@@ -1,10 +1,11 @@
 #include "build_command.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <memory>
 
+#include "projectfile/filecommands.h"
 #include "projectfile/projectwriter.h"
+#include "projectfile/readfile.h"
 #include "projectjson.h"
 
 namespace hmi::tool {
@@ -32,13 +33,14 @@ int RunBuild(const Args& args) {
         return ExitUsage;
     }
 
-    QFile file(QString::fromStdString(input));
-    if (!file.open(QIODevice::ReadOnly)) {
-        PrintError(input + ": " + file.errorString().toStdString());
+    std::vector<std::uint8_t> json;
+    if (auto err = ReadRegularFile(input, json)) {
+        PrintError(err->Message());
         return ExitFailure;
     }
     auto project = std::make_unique<Project>();
-    if (auto err = ProjectFromJson(file.readAll(), *project)) {
+    const QByteArray jsonText(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size()));
+    if (auto err = ProjectFromJson(jsonText, *project)) {
         PrintError(input + ": " + *err);
         return ExitFailure;
     }
@@ -49,10 +51,12 @@ int RunBuild(const Args& args) {
     } else {
         fontDirs = {"", QCoreApplication::applicationDirPath().toStdString()};
     }
-    if (auto err = WriteProjectFile(*project, output, fontDirs)) {
+    SaveReport report;
+    if (auto err = WriteProjectFile(*project, output, fontDirs, &report)) {
         PrintError(err->Message());
         return ExitFailure;
     }
+    if (report.DirectWrite) PrintError(output + ": " + DirectWriteNotice);
     return ExitOk;
 }
 

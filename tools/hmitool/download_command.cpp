@@ -4,11 +4,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #include "download/downloadlink.h"
 #include "download/qtlinkdriver.h"
 #include "download/serialport_qt.h"
 #include "projectfile/projectreader.h"
+#include "statusline.h"
 
 namespace hmi::tool {
 
@@ -18,15 +20,17 @@ namespace {
 // transfer is over.
 class ConsoleObserver : public LinkObserver {
 public:
-    explicit ConsoleObserver(QEventLoop& loop) : loop_(loop) {}
+    explicit ConsoleObserver(QEventLoop& loop)
+        : loop_(loop), status_(stdout, ::isatty(::fileno(stdout)) == 1) {}
 
-    void StatusChanged(const std::string& text) override {
-        std::printf("%s\n", text.c_str());
-        std::fflush(stdout);
-    }
+    void StatusChanged(const std::string& text) override { status_.Show(text); }
     void ProgressChanged(int, int) override {}
-    void ErrorReported(const std::string& message) override { PrintError(message); }
+    void ErrorReported(const std::string& message) override {
+        status_.Finish();
+        PrintError(message);
+    }
     void Finished(LinkOutcome outcome) override {
+        status_.Finish();
         outcome_ = outcome;
         loop_.quit();
     }
@@ -34,6 +38,7 @@ public:
 
 private:
     QEventLoop& loop_;
+    StatusLine status_;
     LinkOutcome outcome_ = LinkOutcome::Cancelled;
 };
 
@@ -62,6 +67,11 @@ int RunDownload(const Args& args) {
     ReadOutcome read;
     if (auto err = ReadProjectFile(file, *project, *image, &read)) {
         PrintError(err->Message());
+        return ExitFailure;
+    }
+    // A file whose end lines lie past the image would go out cut off.
+    if (ImageCutOff(read)) {
+        PrintError(file + ": " + ImageCutOffMessage(read));
         return ExitFailure;
     }
 

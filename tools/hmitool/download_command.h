@@ -7,8 +7,9 @@
 namespace hmi::tool {
 
 // hmitool download FILE.hmi --port NAME
-// Prints each status line on stdout; exits 0 only when the verify pass is
-// complete.
+// Prints the status texts on stdout (one updating line on a terminal);
+// exits 0 only when the verify pass is complete. A file too large for the
+// image is refused before the port is opened.
 int RunDownload(const Args& args);
 
 }  // namespace hmi::tool

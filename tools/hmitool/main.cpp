@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "download_command.h"
 #include "dump_command.h"
+#include "ports_command.h"
 #include "render_command.h"
 
 namespace hmi::tool {
@@ -20,13 +21,19 @@ const Command Commands[] = {
     {"build", "hmitool build PROJECT.json -o FILE.hmi [--fonts DIR]", RunBuild},
     {"dump", "hmitool dump FILE.hmi", RunDump},
     {"download", "hmitool download FILE.hmi --port NAME", RunDownload},
+    {"ports", "hmitool ports", RunPorts},
     {"check", "hmitool check FILE.hmi [--fonts DIR]", RunCheck},
     {"render", "hmitool render FILE.hmi [--screen N] [--scale K] -o OUT.png [--fonts DIR]", RunRender},
 };
 
+void PrintUsageTo(std::FILE* out) {
+    std::fprintf(out, "usage:\n");
+    for (const Command& c : Commands) std::fprintf(out, "  %s\n", c.Usage);
+    std::fprintf(out, "  hmitool --help\n");
+}
+
 int PrintUsage() {
-    std::fprintf(stderr, "usage:\n");
-    for (const Command& c : Commands) std::fprintf(stderr, "  %s\n", c.Usage);
+    PrintUsageTo(stderr);
     return ExitUsage;
 }
 
@@ -42,6 +49,10 @@ int main(int argc, char** argv) {
     Args rest;
     for (int k = 2; k < arguments.size(); ++k) rest.push_back(arguments[k].toStdString());
     const std::string name = arguments[1].toStdString();
+    if (name == "--help" || name == "-h") {
+        PrintUsageTo(stdout);
+        return ExitOk;
+    }
     for (const Command& c : Commands)
         if (name == c.Name) return c.Run(rest);
     PrintError("unknown command \"" + name + "\"");

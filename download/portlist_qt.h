@@ -1,0 +1,13 @@
+// The serial ports present on this machine, through Qt's serial port info.
+#pragma once
+
+#include <vector>
+
+#include "download/portinfo.h"
+
+namespace hmi {
+
+// Every port the system reports, in order of device name.
+std::vector<PortInfo> ListSerialPorts();
+
+}  // namespace hmi
