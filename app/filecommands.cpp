@@ -88,12 +88,16 @@ void TForm1::showFileError(const QString& action, const std::string& file, const
 }
 
 void TForm1::N8Click() {
-    if (hmi::SaveCommandArmsWriteStep(*project_)) Timer1->start();
+    if (!hmi::SaveCommandArmsWriteStep(*project_)) return;
+    reviewProblemsOnSave();
+    Timer1->start();
 }
 
 void TForm1::N9Click() {
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
-    if (hmi::SaveAsCommand(*project_, state_, ask)) Timer1->start();
+    if (!hmi::SaveAsCommand(*project_, state_, ask)) return;
+    reviewProblemsOnSave();
+    Timer1->start();
 }
 
 void TForm1::N6Click() {
@@ -105,6 +109,7 @@ void TForm1::N11Click() {
     const QString title = windowTitle();
     if (title == CaptionUnnamed() || title == CaptionNoProject()) return;
     if (download_->RefuseIfRunning()) return;
+    if (!downloadDespiteProblems()) return;
     state_.DownloadPending = true;
     Timer1->start();
 }

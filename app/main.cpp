@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/commandline.h"
+#include "app/dotviewsetting.h"
 #include "app/tform1.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
     try {
         TForm1 window;
+        window.SetDotView(dotviewsetting::Load());
+        window.rememberDotView = dotviewsetting::Save;
         window.show();
         window.OfferRecovery();
         if (!options.File.isEmpty()) window.OpenFile(options.File);

@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     wireCanvasAndScreens();
     wireFileAndDownloadCommands(client);
     wireDocumentSafety();
+    wireLcdCommands(client);
 }
 
 TForm1::~TForm1() {

@@ -16,6 +16,7 @@
 #include "model/project.h"
 #include "canvas/canvashost.h"
 #include "projectfile/filecommands.h"
+#include "check/projectcheck.h"
 #include "projectfile/imagebuffer.h"
 
 namespace hmi {
@@ -29,8 +30,10 @@ class EditWatcher;
 class ElementPanel;
 class FunctionKeyPanel;
 class LampPanel;
+class LcdDotView;
 class LcdPreview;
 class PortComboBox;
+class ProblemList;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -176,6 +179,23 @@ public:
     std::vector<std::string> FontDirectories() const;
     std::vector<std::string> FontSearchPath;
 
+    // Dot view, project check and picture export (app/lcdcommands.cpp).
+    void SetDotView(bool on);  // the check box DotView and 视图 → 点阵显示
+    bool IsDotView() const;
+    void CheckProjectClick();    // 工具 → 检查项目: checks and shows the list
+    void ExportPictureClick();   // 文件 → 导出图片: the current screen's dots as PNG
+    // Checks the whole project and shows the result in the list.
+    std::vector<hmi::ProjectProblem> RunProjectCheck();
+    // The font data of the dot view and the check, loaded when first needed.
+    const hmi::FontSet& LcdFonts();
+    // Asked before a download of a project with problems; true goes on.
+    std::function<bool()> askDownloadDespiteProblems;
+    // The PNG file to export to, "" when cancelled.
+    std::function<QString()> askPictureFileName;
+    // Called with the new choice when the dot view is switched; program
+    // start sets it to store the choice.
+    std::function<void(bool)> rememberDotView;
+
     const hmi::ImageBuffer& imageBuffer() const { return *image_; }
     int ImageLength = 0;
     hmi::DownloadController& download() { return *download_; }
@@ -232,6 +252,11 @@ public:
     QToolButton* CancelDownload = nullptr;
     QTimer* EditTimer = nullptr;      // records the last input's change
     QTimer* RecoveryTimer = nullptr;  // writes the recovery copy
+    QCheckBox* DotView = nullptr;           // 点阵显示
+    QAction* DotViewAction = nullptr;       // 视图 → 点阵显示
+    QAction* CheckProjectAction = nullptr;  // 工具 → 检查项目
+    QAction* ExportPictureAction = nullptr; // 文件 → 导出图片
+    ProblemList* ProblemDock = nullptr;
 
 private:
     void FormCreate();
@@ -258,6 +283,10 @@ private:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wireLcdCommands(QWidget* client);
+    bool downloadDespiteProblems();
+    void reviewProblemsOnSave();
+    void showProblemPlace(int position, int element);
 
     std::unique_ptr<hmi::Project> project_;
     hmi::EditorState state_;
@@ -274,6 +303,7 @@ private:
     std::unique_ptr<class QElapsedTimer> changeClock_;
     QString offeredRecoveryFile_;  // named by the recovery question
     bool recoveryFailureShown_ = false;
+    LcdDotView* dotView_ = nullptr;
 };
 
 // The window's one instance while it exists.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "canvas/dotview.h"
 #include "canvas/picturelabel.h"
 #include "canvas/templatepictures.h"
 #include "canvas/textdrawing.h"
@@ -105,6 +106,12 @@ void LcdPreview::ShowElementVisual(int e) {
 void LcdPreview::DrawElementVisual(int e) {
     hmi::Element& el = element(e);
     QLabel* v = visual(e);
+    // The dot view draws every kind the same size from the LCD's dots.
+    if (dotView_ && dotView_->IsOn() && hmi::IsElementKind(el.Kind)) {
+        if (el.Kind == hmi::KindRegister) hmi::NormaliseDigits(el);
+        dotView_->DrawVisual(*v, el);
+        return;
+    }
     auto showDrawn = [v](const std::vector<TextGlyph>& glyphs, int width) {
         v->setScaledContents(false);
         v->setPixmap(QPixmap::fromImage(textdrawing::DrawGlyphs(glyphs, width)));

@@ -16,6 +16,7 @@
 #include "model/editorstate.h"
 #include "model/project.h"
 
+class LcdDotView;
 class QFrame;
 class QWidget;
 
@@ -46,6 +47,9 @@ public:
     // Puts the four frame lines around visual e with its kind's frame size.
     void SetSelectionFrame(int e);
     void HideSelectionFrame();
+
+    // While a dot view is set and on, visuals show the LCD's dots instead.
+    void SetDotView(LcdDotView* view) { dotView_ = view; }
 
     // Visual k serves element number k of the current screen.
     QLabel* visual(int e) const { return visuals_.at(static_cast<std::size_t>(e - 1)); }
@@ -80,6 +84,7 @@ private:
     PictureLabel* image_;
     std::array<QLabel*, hmi::MaxElements> visuals_{};
     std::array<QFrame*, 4> lines_{};
+    LcdDotView* dotView_ = nullptr;
 
     QPixmap lampPositive_;
     QPixmap lampNegative_;

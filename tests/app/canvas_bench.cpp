@@ -1,8 +1,12 @@
-// Screen selection and text redraw on the preview.
+// Screen selection and text redraw on the preview, in the usual view and in
+// the dot view; every screen of a project rendered to PNG files.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <string>
+
+#include "lcd/dotimage.h"
 
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
@@ -46,6 +50,38 @@ void BM_SelectScreenOf48(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectScreenOf48)->Unit(benchmark::kMillisecond);
+
+// The same selection with the preview showing the LCD's dots.
+void BM_SelectScreenOf48DotView(benchmark::State& state) {
+    TForm1 w;
+    w.FontSearchPath = {HMI_FONT_DIR};
+    FillScreen(w);
+    w.SetDotView(true);
+    for (auto _ : state) {
+        w.SelectScreenRow(1, true);
+        benchmark::DoNotOptimize(w.state().CurrentElement);
+    }
+}
+BENCHMARK(BM_SelectScreenOf48DotView)->Unit(benchmark::kMillisecond);
+
+// 40 screens of 48 elements each written as PNG files at 4 pixels per dot.
+void BM_RenderFortyScreensToPng(benchmark::State& state) {
+    TForm1 w;
+    w.FontSearchPath = {HMI_FONT_DIR};
+    FillScreen(w);
+    hmi::Project& project = w.project();
+    project.ScreenCount = hmi::MaxScreens;
+    for (int p = 2; p <= hmi::MaxScreens; ++p) project.screen(p) = project.screen(1);
+    const hmi::FontSet& fonts = w.LcdFonts();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        for (int p = 1; p <= hmi::MaxScreens; ++p) {
+            const QString path = dir.filePath(QStringLiteral("screen-%1.png").arg(p));
+            if (hmi::SaveScreenPng(project.screen(p), fonts, 4, path)) state.SkipWithError("PNG not written");
+        }
+    }
+}
+BENCHMARK(BM_RenderFortyScreensToPng)->Unit(benchmark::kMillisecond);
 
 // What one keystroke in a text field costs the preview: the text changes by
 // one byte and its visual is redrawn and reframed.

@@ -58,6 +58,8 @@ struct Fixture {
         w->messageSink = [this](const QString&, const QString& text) { messages << text; };
         w->askSaveFileName = [this] { return path; };
         w->askOpenFileName = [] { return QString(); };
+        // The new screen's links name no screen; the download goes on.
+        w->askDownloadDespiteProblems = [] { return true; };
         w->N5Click();
         w->BitBtn1Click();
         w->N8Click();

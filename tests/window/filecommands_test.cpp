@@ -72,6 +72,8 @@ class FileCommandsTest : public QObject {
             w.askUnsavedChanges = [] { return QMessageBox::Discard; };
             w.askSaveFileName = [this] { return next(saveAnswers, saveAsked); };
             w.askOpenFileName = [this] { return next(openAnswers, openAsked); };
+            // These projects have unset screen links; the download goes on.
+            w.askDownloadDespiteProblems = [] { return true; };
         }
         static QString next(std::deque<QString>& answers, int& asked) {
             ++asked;

@@ -117,7 +117,7 @@ private slots:
 
         QStringList titles;
         for (QAction* a : w.MainMenu1->actions()) titles << a->text();
-        QCOMPARE(titles, QStringList({"文件", "编辑", "工具", "关于"}));
+        QCOMPARE(titles, QStringList({"文件", "编辑", "视图", "工具", "关于"}));
         // 编辑 holds undo and redo, with nothing to undo or redo yet.
         QCOMPARE(w.EditMenu->actions(), QList<QAction*>({w.EditUndo, w.EditRedo}));
         QCOMPARE(w.EditUndo->objectName(), QStringLiteral("EditUndo"));

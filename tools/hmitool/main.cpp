@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "build_command.h"
+#include "check_command.h"
 #include "commands.h"
 #include "download_command.h"
 #include "dump_command.h"
 #include "ports_command.h"
+#include "render_command.h"
 
 namespace hmi::tool {
 
@@ -20,6 +22,8 @@ const Command Commands[] = {
     {"dump", "hmitool dump FILE.hmi", RunDump},
     {"download", "hmitool download FILE.hmi --port NAME", RunDownload},
     {"ports", "hmitool ports", RunPorts},
+    {"check", "hmitool check FILE.hmi [--fonts DIR]", RunCheck},
+    {"render", "hmitool render FILE.hmi [--screen N] [--scale K] -o OUT.png [--fonts DIR]", RunRender},
 };
 
 void PrintUsageTo(std::FILE* out) {

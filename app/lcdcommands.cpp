@@ -1,0 +1,131 @@
+// The window's dot view, project check and picture export: the check box
+// "点阵显示" beside the tools and its 视图 menu entry, 工具 → 检查项目 with its
+// list, the check before save and download, and 文件 → 导出图片.
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include "app/problemlist.h"
+#include "app/screenlist.h"
+#include "app/tform1.h"
+#include "canvas/canvastools.h"
+#include "canvas/dotview.h"
+#include "canvas/lcdpreview.h"
+#include "lcd/dotimage.h"
+
+namespace {
+
+constexpr int ExportPixelsPerDot = 4;
+
+}  // namespace
+
+void TForm1::wireLcdCommands(QWidget* client) {
+    dotView_ = new LcdDotView(*canvas_, [this] { return FontDirectories(); });
+    canvas_->SetDotView(dotView_);
+
+    DotView = new QCheckBox(QStringLiteral("点阵显示"), client);
+    DotView->setObjectName(QStringLiteral("DotView"));
+    DotView->setGeometry(GroupBox3->x() + 8, GroupBox3->y() + GroupBox3->height() + 1, 130, 16);
+    DotView->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the Delete sink
+
+    QMenu* view = new QMenu(QStringLiteral("视图"), this);
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    DotViewAction = view->addAction(QStringLiteral("点阵显示"));
+    DotViewAction->setObjectName(QStringLiteral("DotViewAction"));
+    DotViewAction->setCheckable(true);
+    QMenu* tools = findChild<QMenu*>(QStringLiteral("ToolsMenu"));
+    MainMenu1->insertMenu(tools ? tools->menuAction() : N4, view);
+    connect(DotView, &QCheckBox::toggled, this, &TForm1::SetDotView);
+    connect(DotViewAction, &QAction::toggled, this, &TForm1::SetDotView);
+
+    CheckProjectAction = new QAction(QStringLiteral("检查项目"), this);
+    CheckProjectAction->setObjectName(QStringLiteral("CheckProjectAction"));
+    if (tools) tools->addAction(CheckProjectAction);
+    connect(CheckProjectAction, &QAction::triggered, this, &TForm1::CheckProjectClick);
+
+    ExportPictureAction = new QAction(QStringLiteral("导出图片"), this);
+    ExportPictureAction->setObjectName(QStringLiteral("ExportPictureAction"));
+    if (auto* file = findChild<QMenu*>(QStringLiteral("FileMenu"))) file->insertAction(N10, ExportPictureAction);
+    connect(ExportPictureAction, &QAction::triggered, this, &TForm1::ExportPictureClick);
+
+    ProblemDock = new ProblemList(this);
+    ProblemDock->setFloating(true);  // the window's layout is in fixed pixels
+    ProblemDock->resize(520, 240);
+    ProblemDock->hide();
+    connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::showProblemPlace);
+
+    askDownloadDespiteProblems = [this] {
+        const int count = ProblemDock->table()->rowCount();
+        return QMessageBox::question(this, QStringLiteral("下载数据"),
+                                     QStringLiteral("项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？").arg(count)) ==
+               QMessageBox::Yes;
+    };
+    askPictureFileName = [this] {
+        QFileDialog dialog(this, QStringLiteral("导出图片"));
+        dialog.setNameFilter(QStringLiteral("PNG   (*.png)"));
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+}
+
+bool TForm1::IsDotView() const { return dotView_->IsOn(); }
+
+void TForm1::SetDotView(bool on) {
+    const QSignalBlocker boxBlocker(DotView), actionBlocker(DotViewAction);
+    DotView->setChecked(on);
+    DotViewAction->setChecked(on);
+    if (on == dotView_->IsOn()) return;
+    dotView_->SetOn(on);
+    if (rememberDotView) rememberDotView(on);
+}
+
+const hmi::FontSet& TForm1::LcdFonts() { return dotView_->Fonts(); }
+
+std::vector<hmi::ProjectProblem> TForm1::RunProjectCheck() {
+    dotView_->Reload();  // font files may have been put in place since
+    std::vector<hmi::ProjectProblem> problems = hmi::CheckProject(*project_, LcdFonts());
+    ProblemDock->SetProblems(problems);
+    return problems;
+}
+
+void TForm1::CheckProjectClick() {
+    RunProjectCheck();
+    ProblemDock->show();
+    ProblemDock->raise();
+}
+
+// Problems do not stop a save; the list shows them.
+void TForm1::reviewProblemsOnSave() {
+    if (!RunProjectCheck().empty()) ProblemDock->show();
+}
+
+bool TForm1::downloadDespiteProblems() {
+    if (RunProjectCheck().empty()) return true;
+    ProblemDock->show();
+    return askDownloadDespiteProblems && askDownloadDespiteProblems();
+}
+
+void TForm1::showProblemPlace(int position, int element) {
+    if (position < 1 || position > project_->ScreenCount) return;
+    SelectScreenRow(position, true);
+    if (element < 1 || element > hmi::MaxElements || project_->screen(position).element(element).Present != element)
+        return;
+    // As a left press on the element's visual selects it.
+    tools_->VisualMouseDown(element, Qt::LeftButton, 0, 0);
+}
+
+void TForm1::ExportPictureClick() {
+    const int p = state_.CurrentScreen;
+    if (p < 1 || p > project_->ScreenCount) return;
+    const QString path = askPictureFileName ? askPictureFileName() : QString();
+    if (path.isEmpty()) return;
+    if (auto err = hmi::SaveScreenPng(project_->screen(p), LcdFonts(), ExportPixelsPerDot, path))
+        showMessage(QStringLiteral("导出图片"), path + QStringLiteral("\n") + QString::fromStdString(*err));
+}

@@ -1,0 +1,39 @@
+#include "app/problemlist.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
+    setObjectName(QStringLiteral("ProblemDock"));
+    setWindowTitle(QStringLiteral("检查项目"));
+    table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName(QStringLiteral("ProblemTable"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("画面"), QStringLiteral("元件"), QStringLiteral("问题")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setColumnWidth(0, 40);
+    table_->setColumnWidth(1, 40);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    setWidget(table_);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row < 0 || row >= static_cast<int>(problems_.size())) return;
+        const hmi::ProjectProblem& p = problems_[static_cast<std::size_t>(row)];
+        emit problemActivated(p.Position, p.Element);
+    });
+}
+
+void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems) {
+    problems_ = problems;
+    table_->setRowCount(static_cast<int>(problems.size()));
+    auto number = [](int n) { return new QTableWidgetItem(n > 0 ? QString::number(n) : QString()); };
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const hmi::ProjectProblem& p = problems_[static_cast<std::size_t>(row)];
+        table_->setItem(row, 0, number(p.Position));
+        table_->setItem(row, 1, number(p.Element));
+        table_->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(p.Message)));
+    }
+    setWindowTitle(problems.empty() ? QStringLiteral("检查项目：没有问题")
+                                    : QStringLiteral("检查项目：%1 个问题").arg(problems.size()));
+}

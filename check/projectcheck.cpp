@@ -1,0 +1,292 @@
+#include "check/projectcheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "lcd/dotpicture.h"
+#include "lcd/elementdots.h"
+#include "lcd/textcharacters.h"
+#include "projectfile/fieldtags.h"
+#include "projectfile/projectwriter.h"
+
+namespace hmi {
+
+namespace {
+
+std::string Str(long long v) { return std::to_string(v); }
+
+std::string Hex(const TextCharacter& c) {
+    char buffer[8];
+    if (c.TwoByte) std::snprintf(buffer, sizeof buffer, "%02X %02X", c.First, c.Second);
+    else std::snprintf(buffer, sizeof buffer, "%02X", c.First);
+    return buffer;
+}
+
+// The panel's names of the one-byte fields, in the order of OneByteFields.
+const char* FieldLabel(std::uint8_t tag) {
+    switch (tag) {
+    case 0x80: return "元件号";
+    case 0x81: return "类型";
+    case 0x82: return "模式";
+    case 0x83: return "软元件类型";
+    case 0x88: return "寄存器个数";
+    case 0x89: return "设定";
+    case 0x90: return "加密";
+    case 0x91: return "上下限";
+    case 0x94: return "位数";
+    case 0x95: return "小数位";
+    case 0x96: return "先导'0'";
+    case 0x97: return "有符号数";
+    case 0x98: return "十进制/HEX/BCD";
+    case 0x99: return "功能键加密";
+    case 0x9A: return "功能键动作";
+    case 0x9B: return "跳转至画面";
+    case 0x9C: return "按键";
+    case 0x9D: return "X 位置";
+    case 0x9E: return "Y 位置";
+    case 0x9F: return "高度";
+    case 0xA0: return "宽度";
+    default: return "?";
+    }
+}
+
+// The one-byte fields an element of the kind means something by; the others
+// go into the file too, but their value does not matter to the panel.
+bool KindUsesField(int kind, std::uint8_t tag) {
+    switch (tag) {
+    case 0x80: case 0x81: case 0x9D: case 0x9E: return true;
+    case 0x82: return kind == KindLamp || kind == KindFunctionKey;
+    case 0x83: return kind != KindText;
+    case 0x88: case 0x97: return kind == KindRegister || kind == KindBarGraph;
+    case 0x98: return kind == KindRegister || kind == KindBarGraph || kind == KindDynamicText;
+    case 0x89: case 0x90: case 0x91: case 0x94: case 0x95: case 0x96: return kind == KindRegister;
+    case 0x99: case 0x9A: case 0x9B: case 0x9C: return kind == KindFunctionKey;
+    case 0x9F: case 0xA0: return kind == KindBarGraph;
+    default: return false;
+    }
+}
+
+class Checker {
+public:
+    Checker(const Project& project, const FontSet& fonts) : project_(project), fonts_(fonts) {
+        for (int p = 1; p <= ScreenCount(); ++p) numbers_.insert(project.screen(p).ScreenNumber);
+    }
+
+    std::vector<ProjectProblem> Run() {
+        CheckSettings();
+        for (int p = 1; p <= ScreenCount(); ++p) CheckScreen(p);
+        CheckImageSize();
+        return std::move(problems_);
+    }
+
+private:
+    int ScreenCount() const { return std::clamp(project_.ScreenCount, 0, MaxScreens); }
+
+    void Add(ProblemKind kind, int p, int e, std::string message) {
+        problems_.push_back(ProjectProblem{kind, p, e, std::move(message)});
+    }
+
+    // The PC's port (ComPort) is left out: the panel does not use it, and a
+    // port outside COM1..COM8 is kept as "none" on purpose.
+    void CheckSettings() {
+        struct Setting { const char* Label; int Value; int Last; const char* Result; };
+        const Setting settings[] = {
+            {"PLC 连接方式", project_.LinkType, 1, "读回时为 RS232<->PLC"},
+            {"屏幕保护", project_.ScreenSaver, 10, "读回时不变"},
+        };
+        for (const Setting& s : settings)
+            if (s.Value < 0 || s.Value > s.Last)
+                Add(ProblemKind::UnkeepableValue, 0, 0,
+                    std::string(s.Label) + "未选定（" + Str(s.Value) + "），文件无法保存，" + s.Result);
+    }
+
+    void CheckScreen(int p) {
+        const Screen& screen = project_.screen(p);
+        for (int q = 1; q < p; ++q) {
+            if (project_.screen(q).ScreenNumber != screen.ScreenNumber) continue;
+            Add(ProblemKind::DuplicateScreenNumber, p, 0,
+                "画面号 " + Str(screen.ScreenNumber) + " 与画面 " + Str(q) + " 相同");
+            break;
+        }
+        const std::pair<const char*, std::int32_t> screenFields[] = {
+            {"画面号", screen.ScreenNumber}, {"上翻画面", screen.UpScreen}, {"下翻画面", screen.DownScreen}};
+        for (const auto& [label, value] : screenFields)
+            if (value < 0 || value > MaxScreens)
+                Add(ProblemKind::UnkeepableValue, p, 0,
+                    std::string(label) + " " + Str(value) + " 超出 0..40，文件不保存它，其后画面的该值读回时会错位");
+        if (!numbers_.count(screen.UpScreen))
+            Add(ProblemKind::ScreenLink, p, 0, "上翻画面 " + Str(screen.UpScreen) + " 不是本项目的画面号");
+        if (!numbers_.count(screen.DownScreen))
+            Add(ProblemKind::ScreenLink, p, 0, "下翻画面 " + Str(screen.DownScreen) + " 不是本项目的画面号");
+        CheckKeptText(p, 0, "画面描述", screen.Description);
+        if (screen.Description.size() >= 4 &&
+            std::all_of(screen.Description.begin(), screen.Description.begin() + 4,
+                        [](char c) { return static_cast<std::uint8_t>(c) == 0xC0; }))
+            Add(ProblemKind::UnkeepableValue, p, 0, "画面描述以 C0 C0 C0 C0 开头，读回时被当作描述的结束，本描述及其后的描述都会丢失");
+
+        CheckFreeSlots(p, screen);
+        std::vector<std::pair<int, Box>> boxes;
+        for (int e = 1; e <= MaxElements; ++e) {
+            const int k = screen.element(e).Present;
+            if (k < 1 || k > MaxElements) continue;
+            const Element& element = screen.element(k);
+            if (!IsElementKind(element.Kind)) continue;
+            CheckElement(p, k, element);
+            const Box box = BoxOf(element);
+            CheckEdges(p, k, element, box);
+            for (const auto& [other, otherBox] : boxes)
+                if (other != k && Overlaps(box, otherBox))
+                    Add(ProblemKind::Overlap, p, k, "与元件 " + Str(other) + " 重叠");
+            boxes.emplace_back(k, box);
+        }
+    }
+
+    // A free slot's fields are written too: a 0xC0 among them shifts the
+    // later values of its section on reading.
+    void CheckFreeSlots(int p, const Screen& screen) {
+        for (int e = 1; e <= MaxElements; ++e) {
+            const Element& slot = screen.element(e);
+            if (slot.Present != 0) continue;
+            for (const OneByteField& f : OneByteFields)
+                if ((static_cast<std::uint32_t>(slot.*f.Field) & 0xFF) == 0xC0)
+                    Add(ProblemKind::UnkeepableValue, p, e,
+                        std::string("空元件位的") + FieldLabel(f.Tag) + "仍为 " + Str(slot.*f.Field) +
+                            "，存入文件为 0xC0，读回时同段其后的值会错位");
+        }
+    }
+
+    void CheckElement(int p, int e, const Element& element) {
+        for (const OneByteField& f : OneByteFields) {
+            const std::int32_t v = element.*f.Field;
+            const std::string label = FieldLabel(f.Tag);
+            // Any field: a 0xC0 byte ends its line's values on reading.
+            if ((static_cast<std::uint32_t>(v) & 0xFF) == 0xC0)
+                Add(ProblemKind::UnkeepableValue, p, e,
+                    label + " " + Str(v) + " 存入文件为 0xC0，读回时同段其后的值会错位");
+            else if ((v < 0 || v > 255) && KindUsesField(element.Kind, f.Tag))
+                Add(ProblemKind::UnkeepableValue, p, e,
+                    label + " " + Str(v) + " 超出文件的一个字节（0..255），读回时为 " +
+                        Str(static_cast<std::uint32_t>(v) & 0xFF));
+        }
+        if (element.Kind > KindText && (element.DeviceNumber < 0 || element.DeviceNumber > 65535))
+            Add(ProblemKind::UnkeepableValue, p, e,
+                "软元件号 " + Str(element.DeviceNumber) + " 超出文件的两个字节（0..65535）");
+        if (element.Kind == KindFunctionKey && element.KeyAction == 1 && !numbers_.count(element.TargetScreen))
+            Add(ProblemKind::ScreenLink, p, e, "跳转至画面 " + Str(element.TargetScreen) + " 不是本项目的画面号");
+        if (element.Kind == KindText) {
+            CheckKeptText(p, e, "文本", element.Text);
+            CheckGlyphs(p, e, "文本", element.Text);
+        } else if (element.Kind == KindDynamicText) {
+            for (int v = 0; v < ValueTextCount; ++v) {
+                const std::string& text = element.ValueTexts[static_cast<std::size_t>(v)];
+                if (text.empty()) continue;
+                const std::string label = "值 " + Str(v) + " 的文本";
+                CheckKeptText(p, e, label, text);
+                CheckGlyphs(p, e, label, text);
+            }
+        }
+    }
+
+    void CheckKeptText(int p, int e, const std::string& label, const std::string& text) {
+        const std::size_t zero = text.find('\0');
+        if (zero != std::string::npos && zero < static_cast<std::size_t>(TextFieldBytes))
+            Add(ProblemKind::UnkeepableValue, p, e,
+                label + "第 " + Str(static_cast<long long>(zero) + 1) + " 个字节为 0，文件在此截断");
+        else if (text.size() > static_cast<std::size_t>(TextFieldBytes))
+            Add(ProblemKind::UnkeepableValue, p, e,
+                label + "有 " + Str(static_cast<long long>(text.size())) + " 个字节，文件只保存前 24 个");
+    }
+
+    void CheckGlyphs(int p, int e, const std::string& label, const std::string& text) {
+        for (const TextCharacter& c : TextCharacters(text)) {
+            if (!FontLoadedFor(fonts_, c)) {
+                FontMissing(c.TwoByte ? "hzk16" : "asc16");
+                continue;
+            }
+            if (!HasGlyph(fonts_, c))
+                Add(ProblemKind::MissingGlyph, p, e,
+                    label + "第 " + Str(c.ByteIndex + 1) + " 个字节起的字符（" + Hex(c) + "）在字库中没有字形");
+        }
+    }
+
+    void FontMissing(const char* name) {
+        if (!reportedFonts_.insert(name).second) return;
+        Add(ProblemKind::FontFileMissing, 0, 0, std::string("找不到字库文件 ") + name + "，无法检查字形");
+    }
+
+    // The dots an element may cover, from its shown cell.
+    struct Box {
+        int X = 0, Y = 0, Width = 0, Height = 0;
+    };
+
+    static int KeptTextWidth(const std::string& text) {
+        int width = 0;
+        for (const TextCharacter& c : TextCharacters(text))
+            width = std::max(width, CellDots * c.ByteIndex + c.WidthDots());
+        return width;
+    }
+
+    static Box BoxOf(const Element& element) {
+        Box box{CellDots * std::min(element.PosX, MaxPosX), CellDots * std::min(element.PosY, MaxPosY), 0, 0};
+        const DotSize size = ElementDotSize(element);
+        box.Width = size.Width;
+        box.Height = size.Height;
+        // Texts: what reaches the panel; a dynamic text may show any of its texts.
+        if (element.Kind == KindText) box.Width = KeptTextWidth(element.Text);
+        if (element.Kind == KindDynamicText) {
+            box.Width = 0;
+            for (const std::string& text : element.ValueTexts) box.Width = std::max(box.Width, KeptTextWidth(text));
+        }
+        return box;
+    }
+
+    static bool Overlaps(const Box& a, const Box& b) {
+        if (a.Width <= 0 || a.Height <= 0 || b.Width <= 0 || b.Height <= 0) return false;
+        return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+    }
+
+    void CheckEdges(int p, int e, const Element& element, const Box& box) {
+        const char* what = element.Kind == KindText || element.Kind == KindDynamicText ? "文本"
+                           : element.Kind == KindRegister                            ? "寄存器显示"
+                                                                                     : "图形";
+        if (box.Width > 0 && box.X + box.Width > LcdDotColumns)
+            Add(ProblemKind::PastLcdEdge, p, e,
+                std::string(what) + "超出屏幕右边 " + Str(box.X + box.Width - LcdDotColumns) + " 点");
+        if (box.Height > 0 && box.Y + box.Height > LcdDotRows)
+            Add(ProblemKind::PastLcdEdge, p, e,
+                std::string(what) + "超出屏幕下边 " + Str(box.Y + box.Height - LcdDotRows) + " 点");
+    }
+
+    void CheckImageSize() {
+        if (ScreenCount() == 0) return;
+        // Glyph lines have the same size whatever the fonts hold.
+        const std::size_t fileBytes = WriteProjectBytes(project_, fonts_).size();
+        const std::size_t imageBytes = fileBytes - 48;  // the end lines are not sent
+        if (imageBytes > PanelImageBytes)
+            Add(ProblemKind::ImageTooLarge, 0, 0,
+                "项目文件将有 " + Str(static_cast<long long>(fileBytes)) + " 字节，面板映像只能容纳 300000 字节（另加 48 字节结束行），面板无法接收");
+    }
+
+    const Project& project_;
+    const FontSet& fonts_;
+    std::set<std::int32_t> numbers_;
+    std::set<std::string> reportedFonts_;
+    std::vector<ProjectProblem> problems_;
+};
+
+}  // namespace
+
+std::vector<ProjectProblem> CheckProject(const Project& project, const FontSet& fonts) {
+    return Checker(project, fonts).Run();
+}
+
+std::string ProblemLine(const ProjectProblem& problem) {
+    std::string where;
+    if (problem.Position == 0) where = "项目";
+    else if (problem.Element == 0) where = "画面 " + Str(problem.Position);
+    else where = "画面 " + Str(problem.Position) + " 元件 " + Str(problem.Element);
+    return where + "：" + problem.Message;
+}
+
+}  // namespace hmi

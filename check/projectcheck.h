@@ -1,0 +1,47 @@
+// The project check: what would go wrong on the panel, found in the editor.
+//
+// Screen links that lead nowhere, screen numbers used twice, elements that run
+// past the LCD or overlap, characters the font files have no glyph for,
+// values the project file cannot keep as entered, and a file too large for
+// the panel's image.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/project.h"
+#include "projectfile/fontset.h"
+
+namespace hmi {
+
+enum class ProblemKind {
+    ScreenLink,             // UpScreen, DownScreen or a jump target names no screen number
+    DuplicateScreenNumber,  // two screens share a ScreenNumber
+    PastLcdEdge,            // a text, readout or picture runs past the right or bottom edge
+    Overlap,                // two elements cover the same dots
+    MissingGlyph,           // a character the font files have no glyph for
+    FontFileMissing,        // a font file the texts need was not found
+    UnkeepableValue,        // the file cannot keep the value as entered
+    ImageTooLarge,          // the file would not fit the panel's image
+};
+
+struct ProjectProblem {
+    ProblemKind Kind;
+    int Position = 0;  // screen position 1..40; 0 for the project as a whole
+    int Element = 0;   // element number 1..48; 0 for the screen itself
+    std::string Message;  // UTF-8, for the user
+};
+
+// Image bytes the panel takes: everything of the file before its end lines.
+constexpr std::size_t PanelImageBytes = 300000;
+
+// Every problem of the screens 1..ScreenCount and of the project, in screen
+// and element order. Characters are checked against the loaded fonts; a font
+// that the texts need and that is not loaded (empty) is one problem of its
+// own instead of one per character.
+std::vector<ProjectProblem> CheckProject(const Project& project, const FontSet& fonts);
+
+// "画面 p 元件 e：message", "画面 p：message" or "项目：message".
+std::string ProblemLine(const ProjectProblem& problem);
+
+}  // namespace hmi

@@ -1,0 +1,44 @@
+#include "lcd/dotimage.h"
+
+#include <QImageWriter>
+#include <algorithm>
+#include <vector>
+
+#include "lcd/elementdots.h"
+
+namespace hmi {
+
+QImage DotImage(const DotPicture& dots, int width, int height, DotScale scale, int lcdRight, int lcdBottom,
+                QRgb offLcd) {
+    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    // Dot column of each pixel column, worked out once.
+    std::vector<int> columnDot(static_cast<std::size_t>(image.width()));
+    for (int px = 0; px < image.width(); ++px)
+        columnDot[static_cast<std::size_t>(px)] = static_cast<int>(static_cast<long long>(px) * scale.Dots / scale.Pixels);
+    for (int py = 0; py < image.height(); ++py) {
+        const int dy = static_cast<int>(static_cast<long long>(py) * scale.Dots / scale.Pixels);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < image.width(); ++px) {
+            const int dx = columnDot[static_cast<std::size_t>(px)];
+            if (dx >= lcdRight || dy >= lcdBottom) line[px] = offLcd;
+            else line[px] = dots.At(dx, dy) ? LcdLitColour : LcdBackgroundColour;
+        }
+    }
+    return image;
+}
+
+QImage ScreenImage(const Screen& screen, const FontSet& fonts, int pixelsPerDot) {
+    const int k = std::clamp(pixelsPerDot, 1, 64);
+    return DotImage(ScreenDots(screen, fonts), LcdDotColumns * k, LcdDotRows * k, DotScale{k, 1}, LcdDotColumns,
+                    LcdDotRows, LcdBackgroundColour);
+}
+
+std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
+                                         const QString& path) {
+    QImageWriter writer(path, "png");
+    if (writer.write(ScreenImage(screen, fonts, pixelsPerDot))) return std::nullopt;
+    return writer.errorString().toStdString();
+}
+
+}  // namespace hmi

@@ -1,0 +1,36 @@
+#include "check_command.h"
+
+#include <cstdio>
+
+#include "check/projectcheck.h"
+#include "projectinput.h"
+
+namespace hmi::tool {
+
+int RunCheck(const Args& args) {
+    std::string input, fontDir;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (args[k] == "--fonts" && k + 1 < args.size()) {
+            fontDir = args[++k];
+        } else if (args[k].empty() || args[k][0] == '-' || !input.empty()) {
+            input.clear();
+            break;
+        } else {
+            input = args[k];
+        }
+    }
+    if (input.empty()) {
+        PrintError("usage: hmitool check FILE.hmi [--fonts DIR]");
+        return ExitUsage;
+    }
+    std::optional<ProjectInput> project = ReadProjectInput(input);
+    if (!project) return ExitFailure;
+    // A missing font file is one of the problems listed.
+    LoadBothFonts(fontDir, project->Fonts);
+    const std::vector<ProjectProblem> problems = CheckProject(*project->Model, project->Fonts);
+    for (const ProjectProblem& problem : problems) std::printf("%s\n", ProblemLine(problem).c_str());
+    std::fflush(stdout);
+    return problems.empty() ? ExitOk : ExitFailure;
+}
+
+}  // namespace hmi::tool
