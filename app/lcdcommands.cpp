@@ -54,9 +54,11 @@ void TForm1::wireLcdCommands(QWidget* client) {
     connect(ExportPictureAction, &QAction::triggered, this, &TForm1::ExportPictureClick);
 
     ProblemDock = new ProblemList(this);
+    // Hidden first: floating a dock that is not hidden shows it as a window
+    // of its own, which costs a native window at start for nothing.
+    ProblemDock->hide();
     ProblemDock->setFloating(true);  // the window's layout is in fixed pixels
     ProblemDock->resize(520, 240);
-    ProblemDock->hide();
     connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::showProblemPlace);
 
     askDownloadDespiteProblems = [this] {

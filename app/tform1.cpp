@@ -148,12 +148,16 @@ void TForm1::createScreenList(QWidget* client) {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 32, 217, 489);
 
-    StringGrid1 = new QTableWidget(1, 2, GroupBox1);
+    // Rows and columns come once the headers are hidden: a table measures
+    // its visible headers' sections whenever their count changes.
+    StringGrid1 = new QTableWidget(GroupBox1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(8, 16, 201, 433);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid1->setColumnCount(2);
+    StringGrid1->setRowCount(1);
     StringGrid1->setShowGrid(true);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -228,9 +232,9 @@ void TForm1::createBottomRow(QWidget* client) {
 
     auto makeList = [](QComboBox* list, const char* name, int x, int width) {
         list->setObjectName(QString::fromLatin1(name));
+        list->setGeometry(x, 520, width, 25);  // placed first, so it is not sized to fit
         list->setEditable(true);  // the edit field also accepts typed text
         list->setInsertPolicy(QComboBox::NoInsert);
-        list->setGeometry(x, 520, width, 25);
     };
     makeList(ComboBox11 = new QComboBox(client), "ComboBox11", 552, 81);
     makeList(ComboBox9 = new PortComboBox(client), "ComboBox9", 640, 81);

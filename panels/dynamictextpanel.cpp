@@ -114,12 +114,17 @@ void DynamicTextPanel::createGrid() {
     GroupBox19->setObjectName(QStringLiteral("GroupBox19"));
     GroupBox19->setGeometry(264, 16, 249, 281);
 
-    StringGrid2 = new QTableWidget(GridRows, 2, GroupBox19);
+    // The rows come once the row header is hidden: a table measures its
+    // visible headers' sections (here up to 200 of them) whenever their
+    // count changes.
+    StringGrid2 = new QTableWidget(GroupBox19);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2->setGeometry(8, 20, 233, 253);
     StringGrid2->verticalHeader()->hide();
     StringGrid2->verticalHeader()->setMinimumSectionSize(1);
     StringGrid2->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid2->setColumnCount(2);
+    StringGrid2->setRowCount(GridRows);
     StringGrid2->setColumnWidth(ValueColumn, 50);
     StringGrid2->setColumnWidth(TextColumn, 145);
     StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,11 +12,16 @@
 QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& entries, QRect place) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    // Filled and left without a choice before its edit field exists: the
+    // first entry, chosen for a moment while filling, is then never laid
+    // out as the field's text.
+    // Placed before it becomes editable, which otherwise sizes the list to
+    // its widest entry only for the place to replace that size.
+    list->setGeometry(place);
     list->addItems(entries);
     list->setCurrentIndex(-1);
-    list->setGeometry(place);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
     return list;
 }
 
