@@ -348,15 +348,7 @@ void TForm1::OfferRecovery() {
         state_.FileName = copy.FileName;
         setWindowTitle(copy.FileName.empty() ? CaptionUnnamed() : CaptionForFile(FromUtf8(copy.FileName)));
         SettingsToControls();
-        StringGrid1->setRowCount(project_->ScreenCount + 1);
-        if (outcome.SelectFirstScreen) {
-            SelectScreenRow(1, true);
-        } else {
-            canvas_->HideAllVisuals();
-            HideAllPanels();
-            state_.CurrentScreen = 0;
-            state_.CurrentElement = 0;
-        }
+        ShowProjectJustRead(outcome.SelectFirstScreen);
         undo_->Reset();
         undo_->ForgetSaved();
         ScheduleRecovery();

@@ -151,18 +151,22 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
             ComboBox9->setEditText(otherPort);
             project_->ComPort = -1;
         }
-        StringGrid1->setRowCount(project_->ScreenCount + 1);
-        if (r.SelectFirstScreen) {
-            SelectScreenRow(1, true);
-        } else {
-            // A file without screens leaves nothing to show.
-            canvas_->HideAllVisuals();
-            HideAllPanels();
-            state_.CurrentScreen = 0;
-            state_.CurrentElement = 0;
-        }
+        ShowProjectJustRead(r.SelectFirstScreen);
         ProjectRead(FromUtf8(state_.FileName), download);
     }
     if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
     return r.Read;
+}
+
+void TForm1::ShowProjectJustRead(bool selectFirstScreen) {
+    StringGrid1->setRowCount(project_->ScreenCount + 1);
+    if (selectFirstScreen) {
+        SelectScreenRow(1, true);
+        return;
+    }
+    // A file without screens leaves nothing to show.
+    canvas_->HideAllVisuals();
+    HideAllPanels();
+    state_.CurrentScreen = 0;
+    state_.CurrentElement = 0;
 }

@@ -273,6 +273,8 @@ private:
     void wireFileAndDownloadCommands(QWidget* client);
     QString runFileDialog(bool save);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
+    // Fills the screen list after a read and shows the first screen, or nothing.
+    void ShowProjectJustRead(bool selectFirstScreen);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wireDocumentSafety();
     void ShowUndoneStep(int screen, const std::vector<int>& elements);

@@ -18,27 +18,8 @@ using namespace hmi::test;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 RunResult RunTool(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = "cd '" + dir.Path() + "' && '" HMITOOL_PATH "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + dir.File("stdout.txt") + "' 2>'" + dir.File("stderr.txt") + "'";
-    const int raw = std::system(command.c_str());
-    RunResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadText(dir.File("stdout.txt"));
-    r.err = ReadText(dir.File("stderr.txt"));
-    return r;
+    return RunProgram(HMITOOL_PATH, dir, args);
 }
 
 // Screen 1: "A中" at cell (2, 1) and a five-digit register at cell (4, 4).

@@ -29,28 +29,8 @@ QByteArray ToJsonText(const Project& project) {
     return QJsonDocument(ProjectToJson(project)).toJson(QJsonDocument::Compact);
 }
 
-struct RunResult {
-    int status = -1;
-    std::string err;
-    std::string out;
-};
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs hmitool with the arguments (each quoted) in dir.
 RunResult RunTool(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = "cd '" + dir.Path() + "' && '" HMITOOL_PATH "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + dir.File("stdout.txt") + "' 2>'" + dir.File("stderr.txt") + "'";
-    const int raw = std::system(command.c_str());
-    RunResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.err = ReadText(dir.File("stderr.txt"));
-    r.out = ReadText(dir.File("stdout.txt"));
-    return r;
+    return RunProgram(HMITOOL_PATH, dir, args);
 }
 
 void WriteText(const std::string& path, const std::string& text) {
