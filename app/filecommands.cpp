@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -149,6 +150,12 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
         SettingsToControls();
         if (!otherPort.isEmpty()) {
             ComboBox9->setEditText(otherPort);
+            project_->ComPort = -1;
+        } else if (r.PortOutsideList && !PortComboBox::RememberedPort().isEmpty()) {
+            // Saved for a port the editor remembers (a device path): show it
+            // again rather than COM1, so a download goes where it went before.
+            const QSignalBlocker quiet(ComboBox9);
+            ComboBox9->ShowComPort(-1);
             project_->ComPort = -1;
         }
         ShowProjectJustRead(r.SelectFirstScreen);

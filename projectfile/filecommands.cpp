@@ -69,6 +69,7 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
             result.Read = true;
             result.Caption = CaptionForFile(state.FileName);
             result.SelectFirstScreen = outcome.SelectFirstScreen;
+            result.PortOutsideList = outcome.PortOutsideList;
             result.ImageLength = outcome.ImageLength;
             result.ImageIncomplete = ImageCutOff(outcome);
         }

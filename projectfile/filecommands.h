@@ -70,6 +70,7 @@ struct ReadStepResult {
     std::optional<std::string> Caption;  // new window title, when set
     std::optional<FileError> Error;      // show in a message box
     bool SelectFirstScreen = false;      // select screen position 1 (list row 1)
+    bool PortOutsideList = false;        // the file was saved for a port beyond COM1..COM8
     int ImageLength = 0;                 // valid when Read
     bool StartLink = false;              // download goes on: arm the port step (Timer4)
     // The file is larger than the image can carry (its end lines lie beyond

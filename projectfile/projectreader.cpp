@@ -185,6 +185,7 @@ private:
         const std::uint8_t link = At(i + 2), port = At(i + 3), saver = At(i + 4);
         project_.LinkType = link <= 1 ? link : 0;
         project_.ComPort = port <= 7 ? port : 0;
+        portOutsideList_ = port == 0xFF;
         if (saver <= 10) project_.ScreenSaver = saver;
         project_.Buzzer = At(i + 5) == 1;
     }
@@ -194,6 +195,10 @@ private:
     Project& project_;
     std::array<int, 256> counters_{};  // position counter of each section tag
     int descriptionCounter_ = 1;
+    bool portOutsideList_ = false;
+
+public:
+    bool PortOutsideList() const { return portOutsideList_; }
 };
 
 void FillImage(const std::uint8_t* data, std::size_t size, ImageBuffer& image) {
@@ -210,8 +215,10 @@ void ApplyImageToProject(const ImageBuffer& image, Project& project) {
 ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project& project,
                              ImageBuffer& image) {
     FillImage(data, size, image);
-    LineScanner(data, size, project).Run();
+    LineScanner scanner(data, size, project);
+    scanner.Run();
     ReadOutcome outcome;
+    outcome.PortOutsideList = scanner.PortOutsideList();
     outcome.SelectFirstScreen = project.ScreenCount >= 1;
     outcome.ImageLength = ComputeImageLength(image);
     outcome.FileSize = size;

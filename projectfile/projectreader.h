@@ -27,6 +27,10 @@ struct ReadOutcome {
     // Bytes of the file. Above ImageBufferSize the model holds the whole
     // project but the image only its start: too large for the panel.
     std::size_t FileSize = 0;
+    // The settings line names no port of the list (byte 0xFF, written for
+    // ComPort -1): the project was saved for a port the editor keeps itself.
+    // ComPort is read as 0 all the same.
+    bool PortOutsideList = false;
 };
 
 // Fills image from the first 300,001 bytes of data (past its end each

@@ -101,7 +101,7 @@ TEST(ProjectReader, DescriptionEndsAtItsFirstZeroByte) {
 }
 
 TEST(ProjectReader, SettingsLineRules) {
-    struct Case { Bytes line; int count, link, port, saver; bool buzzer; };
+    struct Case { Bytes line; int count, link, port, saver; bool buzzer, portOutsideList = false; };
     // The model starts with ScreenCount 7, LinkType 1, ComPort 4, ScreenSaver 6.
     const Case cases[] = {
         {{0xA4, 2, 1, 7, 10, 1}, 1, 1, 7, 10, true},
@@ -110,6 +110,8 @@ TEST(ProjectReader, SettingsLineRules) {
         {{0xA4, 0, 1, 1, 1, 1}, 7, 1, 1, 1, true},        // screen-count byte 0: count kept
         {{0xA4, 42, 1, 1, 1, 1}, 7, 1, 1, 1, true},       // above 41: count kept
         {{0xA4, 255, 1, 1, 1, 1}, 7, 1, 1, 1, true},
+        // ComPort -1 as written: read as 0, and noted as a port outside the list.
+        {{0xA4, 2, 1, 0xFF, 1, 1}, 1, 1, 0, 1, true, true},
     };
     for (const Case& c : cases) {
         auto project = NewProject();
@@ -125,6 +127,7 @@ TEST(ProjectReader, SettingsLineRules) {
         EXPECT_EQ(project->ScreenSaver, c.saver) << int(c.line[1]);
         EXPECT_EQ(project->Buzzer, c.buzzer) << int(c.line[1]);
         EXPECT_EQ(outcome.SelectFirstScreen, c.count >= 1) << int(c.line[1]);
+        EXPECT_EQ(outcome.PortOutsideList, c.portOutsideList) << int(c.line[3]);
     }
 }
 

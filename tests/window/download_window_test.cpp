@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSerialPort>
 #include <QSettings>
 #include <QStandardPaths>
@@ -162,6 +163,18 @@ private slots:
         again.ComboBox9->listPorts = [] { return std::vector<hmi::PortInfo>{}; };
         again.ComboBox9->RefreshFoundPorts();
         QCOMPARE(again.ComboBox9->findText(device), 8);
+
+        // Opening the project saved for that port shows the port again, so
+        // a download goes where it went before, and not to COM1.
+        again.messageSink = [](const QString&, const QString&) {};
+        again.askUnsavedChanges = [] { return QMessageBox::Discard; };
+        again.askOpenFileName = [&f] { return f.path; };
+        again.N6Click();
+        again.Timer5Timer();
+        QCOMPARE(again.ComboBox9->currentText(), device);
+        QCOMPARE(again.project().ComPort, -1);
+        QCOMPARE(again.ComboBox9->ChosenPort(), device);
+        QCOMPARE(PortComboBox::RememberedPort(), device);
     }
 
     void comPortEntryStaysWhatTheFileStores() {
@@ -171,6 +184,18 @@ private slots:
         f.runFileSteps();
         QCOMPARE(SettingsComPortByte(f.path), 2);
         QVERIFY(PortComboBox::RememberedPort().isEmpty());
+
+        // A file naming COM3 opens on COM3, also while a device is remembered.
+        f.w->ComboBox9->setEditText(QStringLiteral("/dev/ttyUSB3"));
+        f.w->ComboBox9->RememberChosenPort();
+        QCOMPARE(PortComboBox::RememberedPort(), QStringLiteral("/dev/ttyUSB3"));
+        f.w->ComboBox9->setCurrentIndex(0);
+        f.w->askUnsavedChanges = [] { return QMessageBox::Discard; };
+        f.w->askOpenFileName = [&f] { return f.path; };
+        f.w->N6Click();
+        f.w->Timer5Timer();
+        QCOMPARE(f.w->ComboBox9->currentText(), QStringLiteral("COM3"));
+        QCOMPARE(f.w->project().ComPort, 2);
     }
 
     void exitDuringTransferStopsTheLinkAndClosesThePort() {
