@@ -171,11 +171,7 @@ void TForm1::ShowUndoneStep(int screen, const std::vector<int>& elements) {
     SettingsToControls();
     const int count = project_->ScreenCount;
     if (count == 0) {
-        StringGrid1->setRowCount(1);
-        canvas_->HideAllVisuals();
-        HideAllPanels();
-        state_.CurrentScreen = 0;
-        state_.CurrentElement = 0;
+        ShowProjectJustRead(false);
         return;
     }
     const bool screensChanged = StringGrid1->rowCount() != count + 1;
@@ -191,8 +187,7 @@ void TForm1::ShowUndoneStep(int screen, const std::vector<int>& elements) {
         GroupBoxPAGE->LoadScreen(screen, project_->screen(screen));
         for (int e : elements) {
             if (project_->screen(screen).element(e).Present != 0) {
-                canvas_->ShowElementVisual(e);
-                canvas_->DrawElementVisual(e);
+                canvas_->ShowElementVisual(e);  // draws it too
             } else {
                 canvas_->visual(e)->hide();
             }
@@ -343,15 +338,18 @@ void TForm1::OfferRecovery() {
             showFileError(QStringLiteral("恢复"), error->File, error->Reason);
             continue;  // left where it is, to be looked at
         }
-        RecoveryStore::Discard(copy);
         // The restored project belongs to its original file and is not saved.
         state_.FileName = copy.FileName;
         setWindowTitle(copy.FileName.empty() ? CaptionUnnamed() : CaptionForFile(FromUtf8(copy.FileName)));
-        SettingsToControls();
-        ShowProjectJustRead(outcome.SelectFirstScreen);
+        AdoptProjectJustRead(outcome.ImageLength, outcome.PortOutsideList, outcome.SelectFirstScreen);
         undo_->Reset();
         undo_->ForgetSaved();
-        ScheduleRecovery();
+        // This run's own copy is written before the left-over one goes, so a
+        // second crash right after restoring still leaves the work behind.
+        if (recovery_->Write(*project_, state_.FileName, FontDirectories()))
+            ScheduleRecovery();  // tried again, and said, by the recovery step
+        else
+            RecoveryStore::Discard(copy);
         return;  // one project at a time; other copies wait for the next start
     }
 }

@@ -146,23 +146,30 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
     if (r.Read) {
-        ImageLength = r.ImageLength;
-        SettingsToControls();
-        if (!otherPort.isEmpty()) {
-            ComboBox9->setEditText(otherPort);
-            project_->ComPort = -1;
-        } else if (r.PortOutsideList && !PortComboBox::RememberedPort().isEmpty()) {
-            // Saved for a port the editor remembers (a device path): show it
-            // again rather than COM1, so a download goes where it went before.
-            const QSignalBlocker quiet(ComboBox9);
-            ComboBox9->ShowComPort(-1);
-            project_->ComPort = -1;
-        }
-        ShowProjectJustRead(r.SelectFirstScreen);
+        AdoptProjectJustRead(r.ImageLength, r.PortOutsideList, r.SelectFirstScreen, otherPort);
         ProjectRead(FromUtf8(state_.FileName), download);
     }
     if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
     return r.Read;
+}
+
+void TForm1::AdoptProjectJustRead(int imageLength, bool portOutsideList, bool selectFirstScreen,
+                                  const QString& keepPort) {
+    ImageLength = imageLength;
+    SettingsToControls();
+    // A file saved for a port beyond COM1..COM8 reads as COM1; show the port
+    // it was saved for (the one still chosen, or the one the editor
+    // remembers), so a download goes where it went before.
+    const QString port = !keepPort.isEmpty() ? keepPort
+                         : portOutsideList   ? PortComboBox::RememberedPort()
+                                             : QString();
+    if (!port.isEmpty()) {
+        const QSignalBlocker quiet(ComboBox9);
+        ComboBox9->setCurrentIndex(-1);
+        ComboBox9->setEditText(port);
+        project_->ComPort = -1;
+    }
+    ShowProjectJustRead(selectFirstScreen);
 }
 
 void TForm1::ShowProjectJustRead(bool selectFirstScreen) {

@@ -273,7 +273,12 @@ private:
     void wireFileAndDownloadCommands(QWidget* client);
     QString runFileDialog(bool save);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
-    // Fills the screen list after a read and shows the first screen, or nothing.
+    // After a read: the image length, the settings controls (keepPort, or
+    // the remembered port for a file saved for a port beyond COM1..COM8),
+    // the screen list and the first screen.
+    void AdoptProjectJustRead(int imageLength, bool portOutsideList, bool selectFirstScreen,
+                              const QString& keepPort = QString());
+    // Fills the screen list and shows the first screen, or nothing.
     void ShowProjectJustRead(bool selectFirstScreen);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wireDocumentSafety();

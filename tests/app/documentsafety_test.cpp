@@ -223,9 +223,14 @@ private slots:
                 ++offered;
                 return restore;
             };
+            const QStringList before = FilesIn(dir.filePath("recovery")).filter(".hmi");
+            QCOMPARE(before.size(), 1);
             e.w.OfferRecovery();
             QCOMPARE(offered, 1);
-            QVERIFY(FilesIn(dir.filePath("recovery")).filter("run-").isEmpty());  // taken or deleted
+            // The left-over copy is taken or deleted; a restored project is at
+            // once in this run's own copy, so a second crash loses nothing.
+            QVERIFY(!FilesIn(dir.filePath("recovery")).contains(before.front()));
+            QCOMPARE(e.w.recovery().HasCopy(), restore);
             if (!restore) {
                 QCOMPARE(e.w.project().ScreenCount, 0);
                 QCOMPARE(e.w.windowTitle(), TForm1::CaptionNoProject());
