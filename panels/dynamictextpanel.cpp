@@ -217,7 +217,8 @@ void DynamicTextPanel::StringGrid2KeyUp() {
     std::vector<std::pair<int, std::string>> changed;
     if (el) {
         for (int value = 0; value < hmi::ValueTextCount; ++value) {
-            const std::string& stored = el->ValueTexts[static_cast<std::size_t>(value)];
+            // Read through const: a plain read must not copy a shared table.
+            const std::string& stored = std::as_const(el->ValueTexts)[static_cast<std::size_t>(value)];
             const QString text = GridText(value);
             // A row showing exactly the stored text keeps its bytes, so a
             // text that does not decode cleanly (a lone lead byte left by the
