@@ -7,15 +7,6 @@
 
 using hmi::ProjectChange;
 
-namespace {
-
-bool SameHeader(const hmi::ProjectHeader& a, const hmi::ProjectHeader& b) {
-    return a.ScreenCount == b.ScreenCount && a.LinkType == b.LinkType && a.ComPort == b.ComPort &&
-           a.ScreenSaver == b.ScreenSaver && a.Buzzer == b.Buzzer;
-}
-
-}  // namespace
-
 QString StepName(const ProjectChange& change, const hmi::Project& before, const hmi::Project& after) {
     if (change.ScreenCountChanged)
         return after.ScreenCount > before.ScreenCount ? QStringLiteral("新建画面") : QStringLiteral("删除画面");
@@ -67,7 +58,7 @@ public:
             unchanged = unchanged && hmi::SameScreen(Screens[i].Before, Screens[i].After);
         }
         // Typing that ends where it began leaves no step behind.
-        setObsolete(unchanged && SameHeader(HeaderBefore, HeaderAfter));
+        setObsolete(unchanged && HeaderBefore == HeaderAfter);
         return true;
     }
 
@@ -137,27 +128,18 @@ bool UndoHistory::Record(const void* mergeKey) {
 bool UndoHistory::CanUndo() const { return stack_->canUndo(); }
 bool UndoHistory::CanRedo() const { return stack_->canRedo(); }
 
-void UndoHistory::Undo() {
-    Record();
-    if (!stack_->canUndo()) return;
-    const auto* step = static_cast<const Step*>(stack_->command(stack_->index() - 1));
-    const int screen = step->screen();
-    const std::vector<int> elements = step->elements();
-    stack_->undo();
-    mergeOpen_ = false;
-    if (showChange) showChange(screen, elements);
-    Absorb();
-    updateModified();
-    emit projectChanged();
-}
+void UndoHistory::Undo() { Replay(true); }
+void UndoHistory::Redo() { Replay(false); }
 
-void UndoHistory::Redo() {
+void UndoHistory::Replay(bool undo) {
     Record();
-    if (!stack_->canRedo()) return;
-    const auto* step = static_cast<const Step*>(stack_->command(stack_->index()));
+    if (undo ? !stack_->canUndo() : !stack_->canRedo()) return;
+    const int index = undo ? stack_->index() - 1 : stack_->index();
+    const auto* step = static_cast<const Step*>(stack_->command(index));
     const int screen = step->screen();
     const std::vector<int> elements = step->elements();
-    stack_->redo();
+    if (undo) stack_->undo();
+    else stack_->redo();
     mergeOpen_ = false;
     if (showChange) showChange(screen, elements);
     Absorb();

@@ -71,6 +71,9 @@ signals:
     void projectChanged();
 
 private:
+    // Undoes (or redoes) the step before (after) the history's position and
+    // shows what it changed.
+    void Replay(bool undo);
     class Step;
     friend class Step;
     void updateModified();

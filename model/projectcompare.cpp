@@ -46,10 +46,7 @@ bool SameScreen(const Screen& a, const Screen& b) {
     return true;
 }
 
-bool SameHeader(const Project& a, const Project& b) {
-    return a.ScreenCount == b.ScreenCount && a.LinkType == b.LinkType && a.ComPort == b.ComPort &&
-           a.ScreenSaver == b.ScreenSaver && a.Buzzer == b.Buzzer;
-}
+bool SameHeader(const Project& a, const Project& b) { return HeaderOf(a) == HeaderOf(b); }
 
 bool SameProject(const Project& a, const Project& b) {
     if (!SameHeader(a, b)) return false;

@@ -22,6 +22,11 @@ struct ProjectHeader {
     std::int32_t ComPort = 0;
     std::int32_t ScreenSaver = 0;
     bool Buzzer = false;
+
+    bool operator==(const ProjectHeader& other) const {
+        return ScreenCount == other.ScreenCount && LinkType == other.LinkType && ComPort == other.ComPort &&
+               ScreenSaver == other.ScreenSaver && Buzzer == other.Buzzer;
+    }
 };
 ProjectHeader HeaderOf(const Project& project);
 void SetHeader(Project& project, const ProjectHeader& header);
