@@ -74,9 +74,14 @@ std::vector<std::string> TForm1::FontDirectories() const {
 }
 
 QString TForm1::runFileDialog(bool save) {
-    QFileDialog dialog(this);
-    dialog.setNameFilter(QString::fromLatin1(hmi::FileDialogFilter));
-    dialog.setDefaultSuffix(QString::fromLatin1(hmi::FileDialogSuffix));
+    return runFileDialog(save, QString(), QString::fromLatin1(hmi::FileDialogFilter),
+                         QString::fromLatin1(hmi::FileDialogSuffix));
+}
+
+QString TForm1::runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix) {
+    QFileDialog dialog(this, title);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Replacing an existing file asks first, and only existing files open.
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -3,7 +3,6 @@
 // list, the check before save and download, and 文件 → 导出图片.
 #include <QAction>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,12 +67,7 @@ void TForm1::wireLcdCommands(QWidget* client) {
                QMessageBox::Yes;
     };
     askPictureFileName = [this] {
-        QFileDialog dialog(this, QStringLiteral("导出图片"));
-        dialog.setNameFilter(QStringLiteral("PNG   (*.png)"));
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        return dialog.selectedFiles().constFirst();
+        return runFileDialog(true, QStringLiteral("导出图片"), QStringLiteral("PNG   (*.png)"), QStringLiteral("png"));
     };
 }
 

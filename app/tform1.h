@@ -271,7 +271,9 @@ private:
     void showMessage(const QString& title, const QString& text);
     void wireCanvasAndScreens();
     void wireFileAndDownloadCommands(QWidget* client);
+    // A project file dialog; the second form for other files.
     QString runFileDialog(bool save);
+    QString runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
     // After a read: the image length, the settings controls (keepPort, or
     // the remembered port for a file saved for a port beyond COM1..COM8),
