@@ -9,6 +9,7 @@
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
 #include "panels/numericfield.h"
+#include "panels/panelcontrols.h"
 #include "panels/panelhost.h"
 #include "panels/updown.h"
 
@@ -107,9 +108,7 @@ void ScreenPanel::Edit3Change() {
         acceptedDescription_ = text;
         return;
     }
-    const int cursor = Edit3->cursorPosition() - static_cast<int>(text.size() - acceptedDescription_.size());
-    Edit3->setText(acceptedDescription_);
-    Edit3->setCursorPosition(qBound(0, cursor, static_cast<int>(acceptedDescription_.size())));
+    PutBackText(Edit3, acceptedDescription_, text);
     host_.reportError(UnencodableTextMessage());
 }
 

@@ -252,12 +252,7 @@ void DynamicTextPanel::StringGrid2KeyUp() {
 
 void DynamicTextPanel::putBack(int value, const QString& stored, const QString& refused) {
     const int row = value + 1;
-    if (cellEditor_ && cellEditorRow_ == row) {
-        // The cursor goes back to where the refused input began.
-        const int cursor = cellEditor_->cursorPosition() - static_cast<int>(refused.size() - stored.size());
-        cellEditor_->setText(stored);
-        cellEditor_->setCursorPosition(qBound(0, cursor, static_cast<int>(stored.size())));
-    }
+    if (cellEditor_ && cellEditorRow_ == row) PutBackText(cellEditor_, stored, refused);
     setCell(row, TextColumn, stored);
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -92,3 +93,10 @@ void SetCheckedQuietly(QRadioButton* chosen, QRadioButton* other) {
 }
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void PutBackText(QLineEdit* field, const QString& accepted, const QString& refused) {
+    const int cursor = field->cursorPosition() - static_cast<int>(refused.size() - accepted.size());
+    const QSignalBlocker blocker(field);
+    field->setText(accepted);
+    field->setCursorPosition(qBound(0, cursor, static_cast<int>(accepted.size())));
+}

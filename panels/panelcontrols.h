@@ -14,6 +14,7 @@ class QCheckBox;
 class QObject;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 class UpDown;
@@ -43,6 +44,10 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& 
 // Sets a check box or radio button without running its handler.
 void SetCheckedQuietly(QCheckBox* box, bool checked);
 void SetCheckedQuietly(QRadioButton* chosen, QRadioButton* other);
+
+// Puts a text field back to the text it held before a refused input, the
+// cursor where that input began.
+void PutBackText(QLineEdit* field, const QString& accepted, const QString& refused);
 
 // Enter on the main keyboard or the keypad.
 bool IsEnterKey(int key);

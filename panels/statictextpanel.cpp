@@ -57,15 +57,7 @@ void StaticTextPanel::STREDITChange() {
     if (text != FromGbk(el->Text)) {
         const std::optional<std::string> bytes = EncodeGbk(text);
         if (!bytes) {
-            {
-                // Back to the stored text, the cursor where the refused
-                // input began.
-                const QString stored = FromGbk(el->Text);
-                const int cursor = STREDIT->cursorPosition() - (text.size() - stored.size());
-                const QSignalBlocker blocker(STREDIT);
-                STREDIT->setText(stored);
-                STREDIT->setCursorPosition(qBound(0, cursor, static_cast<int>(stored.size())));
-            }
+            PutBackText(STREDIT, FromGbk(el->Text), text);
             host_.reportError(UnencodableTextMessage());
             return;
         }
