@@ -7,6 +7,7 @@
 #include "lcd/dotpicture.h"
 #include "lcd/elementdots.h"
 #include "lcd/textcharacters.h"
+#include "model/projectextent.h"
 #include "projectfile/fieldtags.h"
 #include "projectfile/projectwriter.h"
 
@@ -70,19 +71,17 @@ bool KindUsesField(int kind, std::uint8_t tag) {
 class Checker {
 public:
     Checker(const Project& project, const FontSet& fonts) : project_(project), fonts_(fonts) {
-        for (int p = 1; p <= ScreenCount(); ++p) numbers_.insert(project.screen(p).ScreenNumber);
+        for (int p = 1; p <= WrittenScreens(project); ++p) numbers_.insert(project.screen(p).ScreenNumber);
     }
 
     std::vector<ProjectProblem> Run() {
         CheckSettings();
-        for (int p = 1; p <= ScreenCount(); ++p) CheckScreen(p);
+        for (int p = 1; p <= WrittenScreens(project_); ++p) CheckScreen(p);
         CheckImageSize();
         return std::move(problems_);
     }
 
 private:
-    int ScreenCount() const { return std::clamp(project_.ScreenCount, 0, MaxScreens); }
-
     void Add(ProblemKind kind, int p, int e, std::string message) {
         problems_.push_back(ProjectProblem{kind, p, e, std::move(message)});
     }
@@ -128,9 +127,10 @@ private:
         CheckFreeSlots(p, screen);
         std::vector<std::pair<int, Box>> boxes;
         for (int e = 1; e <= MaxElements; ++e) {
+            const Element* present = PresentElement(screen, e);
+            if (!present) continue;
             const int k = screen.element(e).Present;
-            if (k < 1 || k > MaxElements) continue;
-            const Element& element = screen.element(k);
+            const Element& element = *present;
             if (!IsElementKind(element.Kind)) continue;
             CheckElement(p, k, element);
             const Box box = BoxOf(element);
@@ -259,7 +259,7 @@ private:
     }
 
     void CheckImageSize() {
-        if (ScreenCount() == 0) return;
+        if (WrittenScreens(project_) == 0) return;
         // Glyph lines have the same size whatever the fonts hold.
         const std::size_t fileBytes = WriteProjectBytes(project_, fonts_).size();
         const std::size_t imageBytes = fileBytes - 48;  // the end lines are not sent

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lcd/textcharacters.h"
+#include "model/projectextent.h"
 #include "model/registerreadout.h"
 
 namespace hmi {
@@ -92,9 +93,9 @@ DotPicture ScreenDots(const Screen& screen, const FontSet& fonts) {
     for (int e = 1; e <= MaxElements; ++e) {
         // A slot shows the element its Present names, as the screen list
         // shows it (the slot's own number but for odd files).
-        const int k = screen.element(e).Present;
-        if (k < 1 || k > MaxElements) continue;
-        const Element& element = screen.element(k);
+        const Element* present = PresentElement(screen, e);
+        if (!present) continue;
+        const Element& element = *present;
         if (!IsElementKind(element.Kind)) continue;
         // Positions beyond the last cell show at the last cell, as on the preview.
         const int x = std::min(element.PosX, MaxPosX);

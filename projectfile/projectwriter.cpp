@@ -1,5 +1,6 @@
 #include "projectfile/projectwriter.h"
 
+#include "model/projectextent.h"
 #include "projectfile/fieldtags.h"
 #include "projectfile/glyphs.h"
 #include "projectfile/linewriter.h"
@@ -9,20 +10,6 @@ namespace hmi {
 namespace {
 
 std::uint8_t Low8(std::int32_t v) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) & 0xFF); }
-
-// Screens actually written: positions 1..ScreenCount, never past the table.
-int WrittenScreens(const Project& project) {
-    if (project.ScreenCount < 0) return 0;
-    return project.ScreenCount > MaxScreens ? MaxScreens : project.ScreenCount;
-}
-
-// The element a slot names through Present, or nullptr for a free slot or a
-// Present outside 1..48. Records carry the slot's Present as element number.
-const Element* PresentElement(const Screen& screen, int slot) {
-    const int present = screen.element(slot).Present;
-    if (present < 1 || present > MaxElements) return nullptr;
-    return &screen.element(present);
-}
 
 int PresentNumber(const Screen& screen, int slot) { return screen.element(slot).Present; }
 

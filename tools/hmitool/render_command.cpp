@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "lcd/dotimage.h"
+#include "model/projectextent.h"
 #include "projectinput.h"
 
 namespace hmi::tool {
@@ -80,7 +81,7 @@ int RunRender(const Args& args) {
     if (auto err = LoadBothFonts(fontDir, project->Fonts)) PrintError("render: " + *err);
 
     const int first = screen ? *screen : 1;
-    const int last = screen ? *screen : std::min(model.ScreenCount, MaxScreens);
+    const int last = screen ? *screen : WrittenScreens(model);
     for (int p = first; p <= last; ++p) {
         const std::string path = screen ? output : NumberedPngName(output, p);
         if (auto err = SaveScreenPng(model.screen(p), project->Fonts, scale, QString::fromStdString(path))) {
