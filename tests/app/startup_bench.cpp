@@ -18,25 +18,9 @@
 
 #include "app/commandline.h"
 #include "app/tform1.h"
+#include "firstpaint.h"
 
 namespace {
-
-// Prints "painted" at the window's first paint and ends the program.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            std::puts("painted");
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    bool done_ = false;
-};
 
 // What main() does, up to the event loop.
 int RunEditor(int argc, char** argv) {
