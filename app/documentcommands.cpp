@@ -4,35 +4,30 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
-#include <algorithm>
 
-#include "app/editwatcher.h"
+#include "app/editkeys.h"
 #include "app/recentfiles.h"
-#include "app/recoverystore.h"
 #include "app/screenlist.h"
 #include "app/screenpanel.h"
 #include "app/tform1.h"
-#include "app/undohistory.h"
-#include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
 #include "projectfile/projectreader.h"
+#include "recovery/recoverystore.h"
 
 namespace {
 
-constexpr int RecoveryAfterChangeMs = 5000;    // a copy at most this long after the last change
-constexpr int RecoveryWhileChangingMs = 60000;  // and at least this often while changes go on
+// A copy at most this long after the first change not yet in a copy.
+constexpr int RecoveryDelayMs = 5000;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
@@ -60,24 +55,16 @@ QString TForm1::windowTitle() const {
 }
 
 void TForm1::wireDocumentSafety() {
-    changeClock_ = std::make_unique<QElapsedTimer>();
-    changeClock_->start();
-    undo_ = std::make_unique<UndoHistory>(*project_);
-    undo_->showChange = [this](int screen, const std::vector<int>& elements) { ShowUndoneStep(screen, elements); };
-    connect(undo_.get(), &UndoHistory::modifiedChanged, this, &QWidget::setWindowModified);
-    connect(undo_.get(), &UndoHistory::projectChanged, this, &TForm1::ScheduleRecovery);
+    connect(document_, &Document::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(document_, &Document::changed, this, &TForm1::ScheduleRecovery);
+    connect(document_, &Document::stepReplayed, this, &TForm1::ShowUndoneStep);
+    connect(document_, &Document::projectReplaced, this, &TForm1::ProjectReplaced);
 
-    EditTimer = new QTimer(this);
-    EditTimer->setObjectName(QStringLiteral("EditTimer"));
-    EditTimer->setSingleShot(true);
-    EditTimer->setInterval(0);
-    connect(EditTimer, &QTimer::timeout, this, &TForm1::RecordEditStep);
     RecoveryTimer = new QTimer(this);
     RecoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
     RecoveryTimer->setSingleShot(true);
+    RecoveryTimer->setInterval(RecoveryDelayMs);
     connect(RecoveryTimer, &QTimer::timeout, this, &TForm1::RecoveryTimerTimer);
-    watcher_ = new EditWatcher(
-        this, EditTimer, [this](const void* key) { undo_->Record(key); }, [this] { undo_->CloseMerge(); });
 
     EditUndo = EditMenu->addAction(QStringLiteral("撤销"));
     EditUndo->setParent(this);
@@ -87,20 +74,10 @@ void TForm1::wireDocumentSafety() {
     EditRedo->setParent(this);
     EditRedo->setObjectName(QStringLiteral("EditRedo"));
     EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // The keys reach undo and redo also from a text field or the preview's
-    // keyboard sink, which would keep them for their own undo.
-    watcher_->commandKey = [this](const QKeyEvent& key) {
-        const QKeySequence pressed(key.keyCombination());
-        for (QAction* action : {EditUndo, EditRedo}) {
-            if (!action->shortcuts().contains(pressed)) continue;
-            action->trigger();  // does nothing while disabled
-            return true;
-        }
-        return false;
-    };
+    editKeys_ = new EditKeys(this, *document_, {EditUndo, EditRedo});
     connect(EditUndo, &QAction::triggered, this, &TForm1::EditUndoClick);
     connect(EditRedo, &QAction::triggered, this, &TForm1::EditRedoClick);
-    QUndoStack& stack = undo_->stack();
+    QUndoStack& stack = document_->undoStack();
     const auto updateActions = [this, &stack] {
         EditUndo->setEnabled(stack.canUndo());
         EditUndo->setText(stack.canUndo() ? QStringLiteral("撤销 ") + stack.undoText() : QStringLiteral("撤销"));
@@ -109,6 +86,7 @@ void TForm1::wireDocumentSafety() {
     };
     connect(&stack, &QUndoStack::indexChanged, this, updateActions);
     connect(&stack, &QUndoStack::cleanChanged, this, updateActions);
+    connect(&stack, &QUndoStack::undoTextChanged, this, updateActions);
     updateActions();
 
     RecentMenu = new QMenu(QStringLiteral("最近打开"), this);
@@ -126,7 +104,7 @@ void TForm1::wireDocumentSafety() {
         },
         this);
 
-    recovery_ = std::make_unique<RecoveryStore>();
+    SetRecoveryFolder(RecoveryStore::DefaultFolder());
 
     askUnsavedChanges = [this] {
         QMessageBox box(QMessageBox::Warning, CaptionNoProject(), QStringLiteral("当前项目已修改，是否保存？"),
@@ -138,16 +116,21 @@ void TForm1::wireDocumentSafety() {
         box.setEscapeButton(QMessageBox::Cancel);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     };
-    askRestoreRecovery = [this] {
-        const QString file = offeredRecoveryFile_.isEmpty() ? QStringLiteral("未命名文档") : offeredRecoveryFile_;
+    askRestoreRecovery = [this](const QString& file) {
         QMessageBox box(QMessageBox::Question, CaptionNoProject(),
                         QStringLiteral("上次运行没有正常结束，找到了未保存项目（%1）的恢复副本。\n是否恢复？"
-                                       "选择“删除”将删除这份副本。")
-                            .arg(file),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("恢复"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("删除"));
-        return box.exec() == QMessageBox::Yes;
+                                       "选择“删除”将删除这份副本；选择“以后再说”保留副本，下次启动时再问。")
+                            .arg(file.isEmpty() ? QStringLiteral("未命名文档") : file),
+                        QMessageBox::NoButton, this);
+        QPushButton* restore = box.addButton(QStringLiteral("恢复"), QMessageBox::AcceptRole);
+        QPushButton* remove = box.addButton(QStringLiteral("删除"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(QStringLiteral("以后再说"), QMessageBox::RejectRole);
+        box.setDefaultButton(restore);
+        box.setEscapeButton(keep);  // Esc and closing the box keep the copy
+        box.exec();
+        if (box.clickedButton() == restore) return RecoveryAnswer::Restore;
+        if (box.clickedButton() == remove) return RecoveryAnswer::Delete;
+        return RecoveryAnswer::Keep;
     };
 
     setAcceptDrops(true);
@@ -155,71 +138,50 @@ void TForm1::wireDocumentSafety() {
 
 // --- undo and redo ---
 
-void TForm1::RecordEditStep() {
-    EditTimer->stop();
-    if (!watcher_ || watcher_->pointerHeld()) return;  // a drag is one step, taken at its release
-    undo_->Record(watcher_->mergeKey());
-}
+void TForm1::EditUndoClick() { document_->Undo(); }
+void TForm1::EditRedoClick() { document_->Redo(); }
 
-void TForm1::EditUndoClick() { undo_->Undo(); }
-void TForm1::EditRedoClick() { undo_->Redo(); }
-
-// After an undo or redo: the settings controls follow the model, the screen
-// the step changed is shown, and the element it changed is selected (none
-// when the step was about the screen itself or the element is gone).
-void TForm1::ShowUndoneStep(int screen, const std::vector<int>& elements) {
-    SettingsToControls();
-    const int count = project_->ScreenCount;
+// After an undo or redo: the screen the step changed is shown, and the
+// element it changed is selected (none when the step was about the screen
+// itself or the element is gone). The preview has drawn the change already.
+void TForm1::ShowUndoneStep(int screen, const QList<int>& elements) {
+    const int count = project().ScreenCount;
+    screenList_->SyncRowCount();
     if (count == 0) {
-        ShowProjectJustRead(false);
+        ShowProjectJustRead();
         return;
     }
-    const bool screensChanged = StringGrid1->rowCount() != count + 1;
     if (screen < 1 || screen > count) {
-        // A settings step keeps the screen shown; a step that added or
-        // removed a screen shows the last one.
-        if (!screensChanged && state_.CurrentScreen >= 1 && state_.CurrentScreen <= count) return;
+        // A settings step keeps the screen shown.
+        const bool shown = state_.CurrentScreen >= 1 && state_.CurrentScreen <= count;
+        if (shown && screenList_->selectedRow() == state_.CurrentScreen) return;
         screen = count;
     }
-    if (screen == state_.CurrentScreen && !screensChanged && screenList_->selectedRow() == screen) {
-        // The screen is on show: only what the step changed is drawn again.
-        screenList_->WriteRows();
-        GroupBoxPAGE->LoadScreen(screen, project_->screen(screen));
-        for (int e : elements) {
-            if (project_->screen(screen).element(e).Present != 0) {
-                canvas_->ShowElementVisual(e);  // draws it too
-            } else {
-                canvas_->visual(e)->hide();
-            }
-        }
+    if (screen == state_.CurrentScreen && screenList_->selectedRow() == screen) {
+        GroupBoxPAGE->LoadScreen(screen, project().screen(screen));
     } else {
         SelectScreenRow(screen, true);
     }
-    const int element = elements.empty() ? 0 : elements.front();
-    const hmi::Element* el = element >= 1 ? &project_->screen(screen).element(element) : nullptr;
+    const int element = elements.isEmpty() ? 0 : elements.front();
+    const hmi::Element* el = element >= 1 ? &project().screen(screen).element(element) : nullptr;
     if (el && el->Present != 0 && hmi::IsElementKind(el->Kind)) {
         state_.CurrentElement = element;
-        tools_->PresentElement(element);
+        PresentElement(element);
         FocusKeyboardSink();
     } else {
         state_.CurrentElement = 0;
         canvas_->HideSelectionFrame();
-        ShowPanel(hmi::KindNone);
+        ShowScreenPanel();
     }
 }
 
 // --- the unsaved-changes question ---
 
-bool TForm1::IsModified() {
-    RecordEditStep();
-    return undo_->IsModified();
-}
-
 bool TForm1::MayDiscardChanges() {
     if (!IsModified()) return true;
     switch (askUnsavedChanges()) {
     case QMessageBox::Save:
-        if (!hmi::SaveCommandArmsWriteStep(*project_)) {
+        if (!hmi::SaveCommandArmsWriteStep(project())) {
             showMessage(QStringLiteral("保存"), QStringLiteral("项目中没有画面，无法保存。"));
             return false;
         }
@@ -238,42 +200,41 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A clean end: the recovery copy and this run's lock go.
     RecoveryTimer->stop();
-    recovery_->Remove();
+    recovery_->Finish();
     QMainWindow::closeEvent(event);
 }
 
 void TForm1::ProjectWritten(const QString& path) {
-    undo_->MarkSaved();
+    document_->MarkSaved();
     RecoveryTimer->stop();
-    firstUnsavedChange_ = -1;
     recovery_->Remove();
     recent_->Add(path);
 }
 
-void TForm1::ProjectRead(const QString& path, bool readBackForDownload) {
-    if (readBackForDownload) {
-        // The model now holds what the file keeps, which is what was saved.
-        undo_->Absorb();
-        undo_->MarkSaved();
-        return;
+void TForm1::ProjectReplaced(Document::Origin origin, int corrected) {
+    if (origin != Document::Origin::Restored) {
+        // What the file holds needs no copy (values corrected on reading
+        // get one once the recovery step runs).
+        RecoveryTimer->stop();
+        recovery_->Remove();
     }
-    DocumentReplaced();
-    recent_->Add(path);
-}
-
-void TForm1::DocumentReplaced() {
-    undo_->Reset();
-    RecoveryTimer->stop();
-    firstUnsavedChange_ = -1;
-    recovery_->Remove();
+    if (corrected > 0)
+        showMessage(QStringLiteral("打开"),
+                    QStringLiteral("文件中有 %1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、"
+                                   "位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。")
+                        .arg(corrected));
+    ScheduleRecovery();
 }
 
 // --- opening files ---
 
 bool TForm1::OpenFile(const QString& path) {
     if (state_.DownloadPending || !MayDiscardChanges()) return false;
-    const std::string file = path.toUtf8().toStdString();
+    // The name is kept whole, so it means the same file from any folder
+    // (a recovery copy restored in another working folder).
+    const std::string file = QFileInfo(path).absoluteFilePath().toUtf8().toStdString();
     return ReadStep([file] { return file; });
 }
 
@@ -292,64 +253,67 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 // --- recovery ---
 
+// A copy is due at most RecoveryDelayMs after the first change not yet in a
+// copy: later changes do not put it off.
 void TForm1::ScheduleRecovery() {
-    if (!undo_->IsModified()) {
-        // Back where it was saved: nothing to recover.
-        RecoveryTimer->stop();
-        firstUnsavedChange_ = -1;
-        recovery_->Remove();
-        return;
-    }
-    const qint64 now = changeClock_->elapsed();
-    if (firstUnsavedChange_ < 0) firstUnsavedChange_ = now;
-    const qint64 due = std::min(now + RecoveryAfterChangeMs, firstUnsavedChange_ + RecoveryWhileChangingMs);
-    RecoveryTimer->start(static_cast<int>(std::max<qint64>(0, due - now)));
+    if (!RecoveryTimer->isActive()) RecoveryTimer->start();
 }
 
 void TForm1::RecoveryTimerTimer() {
     RecoveryTimer->stop();
-    firstUnsavedChange_ = -1;
     if (!IsModified()) {
-        recovery_->Remove();
+        recovery_->Remove();  // back where it was saved: nothing to recover
         return;
     }
-    const auto error = recovery_->Write(*project_, state_.FileName, FontDirectories());
-    if (error && !recoveryFailureShown_) {
+    // The snapshot costs a copy of the project (texts share their tables);
+    // the copy is serialised and written on the store's worker thread.
+    recovery_->WriteInBackground(project(), state_.FileName);
+}
+
+void TForm1::SetRecoveryFolder(const QString& folder) {
+    recovery_ = std::make_unique<RecoveryStore>(folder);
+    connect(recovery_.get(), &RecoveryStore::writeFailed, this, [this](const QString& file, const QString& reason) {
+        if (recoveryFailureShown_) return;
         // Said once a run: the project itself is untouched.
         recoveryFailureShown_ = true;
         showMessage(QStringLiteral("恢复副本"),
-                    QStringLiteral("无法写入恢复副本，崩溃时未保存的修改将无法恢复：\n%1\n%2")
-                        .arg(FromUtf8(error->File), FromUtf8(error->Reason)));
-    }
+                    QStringLiteral("无法写入恢复副本，崩溃时未保存的修改将无法恢复：\n%1\n%2").arg(file, reason));
+    });
 }
 
-void TForm1::SetRecoveryFolder(const QString& folder) { recovery_ = std::make_unique<RecoveryStore>(folder); }
-
 void TForm1::OfferRecovery() {
-    for (const RecoveryStore::LeftOver& copy : recovery_->FindLeftOvers()) {
-        offeredRecoveryFile_ = FromUtf8(copy.FileName);
-        const bool restore = askRestoreRecovery();
-        if (!restore) {
+    std::vector<RecoveryStore::LeftOver> copies = recovery_->TakeLeftOvers();
+    for (RecoveryStore::LeftOver& copy : copies) {
+        // The copy's lock is held while the question is open, so no other
+        // editor offers the same copy.
+        const RecoveryAnswer answer = askRestoreRecovery(FromUtf8(copy.FileName));
+        if (answer == RecoveryAnswer::Keep) {
+            copy.Lock.reset();  // asked again next time
+            continue;
+        }
+        if (answer == RecoveryAnswer::Delete) {
             RecoveryStore::Discard(copy);
             continue;
         }
+        hmi::Project restored;
+        hmi::ImageBuffer image;
         hmi::ReadOutcome outcome;
-        if (const auto error = hmi::ReadProjectFile(copy.CopyPath.toStdString(), *project_, *image_, &outcome)) {
+        if (const auto error = hmi::ReadProjectFile(copy.CopyPath.toStdString(), restored, image, &outcome)) {
             showFileError(QStringLiteral("恢复"), error->File, error->Reason);
             continue;  // left where it is, to be looked at
         }
         // The restored project belongs to its original file and is not saved.
         state_.FileName = copy.FileName;
         setWindowTitle(copy.FileName.empty() ? CaptionUnnamed() : CaptionForFile(FromUtf8(copy.FileName)));
-        AdoptProjectJustRead(outcome.ImageLength, outcome.PortOutsideList, outcome.SelectFirstScreen);
-        undo_->Reset();
-        undo_->ForgetSaved();
+        AdoptProjectJustRead(std::move(restored), Document::Origin::Restored, outcome.PortOutsideList);
         // This run's own copy is written before the left-over one goes, so a
         // second crash right after restoring still leaves the work behind.
-        if (recovery_->Write(*project_, state_.FileName, FontDirectories()))
-            ScheduleRecovery();  // tried again, and said, by the recovery step
-        else
+        if (const auto error = recovery_->WriteNow(project(), state_.FileName)) {
+            showFileError(QStringLiteral("恢复副本"), error->File, error->Reason);
+            copy.Lock.reset();  // the left-over copy stays until this run has one
+        } else {
             RecoveryStore::Discard(copy);
+        }
         return;  // one project at a time; other copies wait for the next start
     }
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 
 #include "app/portcombobox.h"
+#include "app/recentfiles.h"
+#include "app/screenlist.h"
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
@@ -94,14 +97,14 @@ void TForm1::showFileError(const QString& action, const std::string& file, const
 }
 
 void TForm1::N8Click() {
-    if (!hmi::SaveCommandArmsWriteStep(*project_)) return;
+    if (!hmi::SaveCommandArmsWriteStep(project())) return;
     reviewProblemsOnSave();
     Timer1->start();
 }
 
 void TForm1::N9Click() {
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
-    if (!hmi::SaveAsCommand(*project_, state_, ask)) return;
+    if (!hmi::SaveAsCommand(project(), state_, ask)) return;
     reviewProblemsOnSave();
     Timer1->start();
 }
@@ -126,9 +129,9 @@ void TForm1::Timer1Timer() {
 }
 
 bool TForm1::WriteStep() {
-    SettingsFromControls();
+    ComboBox9->RememberChosenPort();  // a port beyond COM1..COM8 the file cannot name
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
-    const hmi::WriteStepResult r = hmi::RunWriteStep(*project_, state_, ask, FontDirectories());
+    const hmi::WriteStepResult r = hmi::RunWriteStep(project(), state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
     if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
     if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, r.Notice->Reason);
@@ -139,7 +142,11 @@ bool TForm1::WriteStep() {
 
 void TForm1::Timer5Timer() {
     Timer5->stop();
-    ReadStep([this] { return ToUtf8(askOpenFileName()); });
+    ReadStep([this] {
+        // Kept whole, as every stored file name is.
+        const QString chosen = askOpenFileName();
+        return ToUtf8(chosen.isEmpty() ? chosen : QFileInfo(chosen).absoluteFilePath());
+    });
 }
 
 bool TForm1::ReadStep(const hmi::AskFileName& ask) {
@@ -147,45 +154,46 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
     // The file cannot name a port other than COM1..COM8 (it keeps ComPort
     // -1): such a port stays chosen through the download's read-back.
     const QString otherPort = download ? ComboBox9->OtherPort() : QString();
-    const hmi::ReadStepResult r = hmi::RunReadStep(*project_, *image_, state_, ask);
-    if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
+    // Nothing of the project shown before survives into the one read.
+    hmi::Project read;
+    const hmi::ReadStepResult r = hmi::RunReadStep(read, *image_, state_, ask);
     if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
     if (r.Read) {
-        AdoptProjectJustRead(r.ImageLength, r.PortOutsideList, r.SelectFirstScreen, otherPort);
-        ProjectRead(FromUtf8(state_.FileName), download);
+        if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
+        ImageLength = r.ImageLength;
+        AdoptProjectJustRead(std::move(read), download ? Document::Origin::ReadBack : Document::Origin::Opened,
+                             r.PortOutsideList, otherPort);
+        if (!download) recent_->Add(FromUtf8(state_.FileName));
     }
     if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
     return r.Read;
 }
 
-void TForm1::AdoptProjectJustRead(int imageLength, bool portOutsideList, bool selectFirstScreen,
+void TForm1::AdoptProjectJustRead(hmi::Project project, Document::Origin origin, bool portOutsideList,
                                   const QString& keepPort) {
-    ImageLength = imageLength;
-    SettingsToControls();
     // A file saved for a port beyond COM1..COM8 reads as COM1; show the port
     // it was saved for (the one still chosen, or the one the editor
     // remembers), so a download goes where it went before.
     const QString port = !keepPort.isEmpty() ? keepPort
                          : portOutsideList   ? PortComboBox::RememberedPort()
                                              : QString();
+    if (!port.isEmpty()) project.ComPort = -1;
+    document_->Replace(std::move(project), origin);
+    SettingsToControls();
     if (!port.isEmpty()) {
         const QSignalBlocker quiet(ComboBox9);
         ComboBox9->setCurrentIndex(-1);
         ComboBox9->setEditText(port);
-        project_->ComPort = -1;
     }
-    ShowProjectJustRead(selectFirstScreen);
+    ShowProjectJustRead();
 }
 
-void TForm1::ShowProjectJustRead(bool selectFirstScreen) {
-    StringGrid1->setRowCount(project_->ScreenCount + 1);
-    if (selectFirstScreen) {
+void TForm1::ShowProjectJustRead() {
+    screenList_->SyncRowCount();
+    // The reader selects screen position 1, also when it was selected already;
+    // a file without screens leaves nothing to show.
+    if (project().ScreenCount >= 1)
         SelectScreenRow(1, true);
-        return;
-    }
-    // A file without screens leaves nothing to show.
-    canvas_->HideAllVisuals();
-    HideAllPanels();
-    state_.CurrentScreen = 0;
-    state_.CurrentElement = 0;
+    else
+        ShowScreen(0);
 }

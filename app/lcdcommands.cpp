@@ -86,7 +86,7 @@ const hmi::FontSet& TForm1::LcdFonts() { return dotView_->Fonts(); }
 
 std::vector<hmi::ProjectProblem> TForm1::RunProjectCheck() {
     dotView_->Reload();  // font files may have been put in place since
-    std::vector<hmi::ProjectProblem> problems = hmi::CheckProject(*project_, LcdFonts());
+    std::vector<hmi::ProjectProblem> problems = hmi::CheckProject(project(), LcdFonts());
     ProblemDock->SetProblems(problems);
     return problems;
 }
@@ -109,9 +109,9 @@ bool TForm1::downloadDespiteProblems() {
 }
 
 void TForm1::showProblemPlace(int position, int element) {
-    if (position < 1 || position > project_->ScreenCount) return;
+    if (position < 1 || position > project().ScreenCount) return;
     SelectScreenRow(position, true);
-    if (element < 1 || element > hmi::MaxElements || project_->screen(position).element(element).Present != element)
+    if (element < 1 || element > hmi::MaxElements || project().screen(position).element(element).Present != element)
         return;
     // As a left press on the element's visual selects it.
     tools_->VisualMouseDown(element, Qt::LeftButton, 0, 0);
@@ -119,9 +119,9 @@ void TForm1::showProblemPlace(int position, int element) {
 
 void TForm1::ExportPictureClick() {
     const int p = state_.CurrentScreen;
-    if (p < 1 || p > project_->ScreenCount) return;
+    if (p < 1 || p > project().ScreenCount) return;
     const QString path = askPictureFileName ? askPictureFileName() : QString();
     if (path.isEmpty()) return;
-    if (auto err = hmi::SaveScreenPng(project_->screen(p), LcdFonts(), ExportPixelsPerDot, path))
+    if (auto err = hmi::SaveScreenPng(project().screen(p), LcdFonts(), ExportPixelsPerDot, path))
         showMessage(QStringLiteral("导出图片"), path + QStringLiteral("\n") + QString::fromStdString(*err));
 }

@@ -1,23 +1,22 @@
 // The screen list StringGrid1: row p shows screen position p (its number in
-// the fixed column 0, its description in column 1). Selecting a row makes
-// that screen current and rebuilds the preview and the property panel from
-// the model. Screens are added and removed at the end of the list only.
+// the fixed column 0, its description in column 1). Selecting a row has the
+// window show that screen. Screens are added and removed at the end of the
+// list only, through the document, whose reports keep the rows in step.
 //
 // The heading row and column 0 cannot be selected.
 #pragma once
 
 #include <QObject>
 
-class CanvasHost;
-class CanvasTools;
 class QTableWidget;
 class QTableWidgetItem;
 class ScreenPanel;
+class TForm1;
 
 class ScreenList : public QObject {
     Q_OBJECT
 public:
-    ScreenList(CanvasHost& host, QTableWidget* grid, ScreenPanel* panel, CanvasTools& tools);
+    ScreenList(TForm1& window, QTableWidget* grid, ScreenPanel* panel);
 
     // Gives the heading row its look and makes it unselectable. Run once the
     // heading texts are in place.
@@ -29,8 +28,10 @@ public:
     // The selected row, 0 when no screen row is selected.
     int selectedRow() const;
 
-    // Writes rows 1..ScreenCount from the model.
+    // Rows 1..ScreenCount, and each row's cells, from the project.
+    void SyncRowCount();
     void WriteRows();
+    void WriteRow(int p);
 
     void NewScreen();     // 新建
     void DeleteScreen();  // 删除
@@ -45,12 +46,10 @@ protected:
 
 private:
     void CurrentCellChanged(int row, int previousRow);
-    void SelectScreen(int row);
     QTableWidgetItem* cell(int row, int column);
 
-    CanvasHost& host_;
+    TForm1& window_;
     QTableWidget* grid_;
     ScreenPanel* panel_;
-    CanvasTools& tools_;
     bool selectedSincePress_ = false;  // the press of the click under way moved the selection
 };

@@ -19,18 +19,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <QElapsedTimer>
-
-#include "app/editwatcher.h"
-#include "app/recoverystore.h"
+#include "app/editkeys.h"
 #include "app/portcombobox.h"
 #include "app/screenlist.h"
-#include "app/undohistory.h"
 #include "app/screenpanel.h"
 #include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
 #include "model/operations.h"
+#include "model/projectcompare.h"
 #include "panels/bargraphpanel.h"
 #include "panels/dynamictextpanel.h"
 #include "panels/functionkeypanel.h"
@@ -38,6 +35,7 @@
 #include "panels/panelcontrols.h"
 #include "panels/registerpanel.h"
 #include "panels/statictextpanel.h"
+#include "recovery/recoverystore.h"
 
 TForm1* Form1 = nullptr;
 
@@ -47,7 +45,7 @@ const QPoint kPanelPlace(224, 216);
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique<hmi::Project>()) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
     Form1 = this;
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(CaptionNoProject());
@@ -72,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
     createBottomRow(client);
     createTimers();
     FormCreate();
+    wireDocument();
     wireCanvasAndScreens();
     wireFileAndDownloadCommands(client);
     wireDocumentSafety();
@@ -79,9 +78,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), project_(std::make_unique
 }
 
 TForm1::~TForm1() {
-    // Input seen while the widgets go must not reach the undo history.
-    delete watcher_;
-    watcher_ = nullptr;
+    // Keys seen while the widgets go reach no command.
+    delete editKeys_;
+    editKeys_ = nullptr;
     // A running transfer stops and its port closes while the timers and
     // widgets it uses still exist.
     delete download_;
@@ -174,7 +173,7 @@ void TForm1::createPreview(QWidget* client) {
     GroupBox2 = new QGroupBox(QStringLiteral("屏幕"), client);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(224, 32, 449, 169);
-    canvas_ = new LcdPreview(GroupBox2, *project_, state_);
+    canvas_ = new LcdPreview(GroupBox2, *document_, state_);
 }
 
 void TForm1::createTools(QWidget* client) {
@@ -282,33 +281,44 @@ void TForm1::FormCreate() {
                           QStringLiteral("45分钟后"), QStringLiteral("1小时后")});
     SettingsToControls();
 
-    // The settings controls hold the panel-wide settings; keep the project's
-    // fields in step with them.
-    connect(ComboBox9, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
-    connect(ComboBox10, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
-    connect(ComboBox11, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
-    connect(ComboBox10, &QComboBox::editTextChanged, this, [this] { SettingsFromControls(); });
-    connect(ComboBox11, &QComboBox::editTextChanged, this, [this] { SettingsFromControls(); });
+    // The settings controls hold the panel-wide settings; each change is a
+    // step of the document, typing into a list's field one step until the
+    // field is left.
+    // A port picked from the list is remembered at once, a typed one when
+    // the project is written.
+    connect(ComboBox9, &QComboBox::activated, ComboBox9, &PortComboBox::RememberChosenPort);
+    for (QComboBox* list : {static_cast<QComboBox*>(ComboBox9), ComboBox10, ComboBox11}) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { SettingsFromControls(); });
+        connect(list, &QComboBox::editTextChanged, this, [this, list] { SettingsFromControls(list); });
+    }
     connect(CheckBox7, &QCheckBox::toggled, this, [this] { SettingsFromControls(); });
 }
 
-void TForm1::SettingsFromControls() {
-    project_->ComPort = ComboBox9->ComPortIndex();
-    ComboBox9->RememberChosenPort();
+void TForm1::SettingsFromControls(Document::MergeKey key) {
+    hmi::ProjectHeader settings = hmi::HeaderOf(project());
+    settings.ComPort = ComboBox9->ComPortIndex();
     // A typed text that names no entry chooses none (-1), whatever entry
     // was chosen before. (The port list has its own rule: a typed device
     // path is the port's name.)
-    project_->LinkType = ChosenEntry(ComboBox10);
-    project_->ScreenSaver = ChosenEntry(ComboBox11);
-    project_->Buzzer = CheckBox7->isChecked();
+    settings.LinkType = ChosenEntry(ComboBox10);
+    settings.ScreenSaver = ChosenEntry(ComboBox11);
+    settings.Buzzer = CheckBox7->isChecked();
+    settingsFromControls_ = true;
+    document_->ChangeSettings(settings, key);
+    settingsFromControls_ = false;
 }
 
 void TForm1::SettingsToControls() {
     const QSignalBlocker b9(ComboBox9), b10(ComboBox10), b11(ComboBox11), b7(CheckBox7);
-    ComboBox9->ShowComPort(project_->ComPort);
-    ComboBox10->setCurrentIndex(project_->LinkType);
-    ComboBox11->setCurrentIndex(project_->ScreenSaver);
-    CheckBox7->setChecked(project_->Buzzer);
+    ComboBox9->ShowComPort(project().ComPort);
+    ComboBox10->setCurrentIndex(project().LinkType);
+    ComboBox11->setCurrentIndex(project().ScreenSaver);
+    CheckBox7->setChecked(project().Buzzer);
+}
+
+void TForm1::DocumentSettingsChanged() {
+    // The bottom row shows the settings it did not store itself (undo, redo).
+    if (!settingsFromControls_) SettingsToControls();
 }
 
 ElementPanel* TForm1::panelForKind(int kind) const {
@@ -326,10 +336,12 @@ ElementPanel* TForm1::panelForKind(int kind) const {
 void TForm1::HideAllPanels() {
     for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) panelForKind(kind)->hide();
     GroupBoxPAGE->hide();
+    panelElement_ = 0;
 }
 
 void TForm1::ShowPanel(int kind) {
     QWidget* shown = panelForKind(kind);
+    if (!shown) panelElement_ = 0;
     if (!shown) shown = GroupBoxPAGE;
     for (int k = hmi::KindText; k <= hmi::KindBarGraph; ++k)
         if (panelForKind(k) != shown) panelForKind(k)->hide();
@@ -350,19 +362,17 @@ void TForm1::ClearDocument(const QString& caption) {
     }
     HideAllPanels();
     GroupBoxPAGE->ResetFields();
-    hmi::ClearProject(*project_);
+    hmi::Project cleared = project();
+    hmi::ClearProject(cleared);
+    document_->Replace(std::move(cleared), Document::Origin::New);
 }
 
 void TForm1::N5Click() {
-    if (!MayDiscardChanges()) return;
-    ClearDocument(CaptionUnnamed());
-    DocumentReplaced();
+    if (MayDiscardChanges()) ClearDocument(CaptionUnnamed());
 }
 
 void TForm1::N7Click() {
-    if (!MayDiscardChanges()) return;
-    ClearDocument(CaptionNoProject());
-    DocumentReplaced();
+    if (MayDiscardChanges()) ClearDocument(CaptionNoProject());
 }
 
 void TForm1::N10Click() {
@@ -390,9 +400,73 @@ void TForm1::showMessage(const QString& title, const QString& text) {
 
 // --- screen list, tools and preview ---
 
+void TForm1::wireDocument() {
+    connect(document_, &Document::elementChanged, this, &TForm1::DocumentElementChanged);
+    connect(document_, &Document::settingsChanged, this, &TForm1::DocumentSettingsChanged);
+}
+
+// The shown element panel follows a change of its element that it did not
+// make itself (a drag, the position fields' neighbour, undo and redo); an
+// element gone, or of another kind now, leaves the screen panel.
+void TForm1::DocumentElementChanged(int position, int e) {
+    if (position != state_.CurrentScreen || e != panelElement_ || IsPanelEditing()) return;
+    const hmi::Element& el = project().screen(position).element(e);
+    ElementPanel* panel = el.Present != 0 ? panelForKind(el.Kind) : nullptr;
+    if (!panel || !panel->isVisibleTo(this)) {
+        ShowScreenPanel();
+        return;
+    }
+    panel->LoadElement(e);
+    panel->ShowPosition(el.PosX, el.PosY);
+}
+
+void TForm1::PresentElement(int e) {
+    const hmi::Element& el = project().screen(state_.CurrentScreen).element(e);
+    ElementPanel* panel = panelForKind(el.Kind);
+    if (panel) {
+        ShowPanel(el.Kind);
+        panel->LoadElement(e);
+        panel->ShowPosition(el.PosX, el.PosY);
+        panelElement_ = e;
+    }
+    canvas_->SetSelectionFrame(e);
+}
+
+void TForm1::ShowScreen(int p) {
+    if (p < 1 || p > project().ScreenCount) {
+        // No screen to show.
+        canvas_->HideAllVisuals();
+        HideAllPanels();
+        state_.CurrentScreen = 0;
+        state_.CurrentElement = 0;
+        return;
+    }
+    state_.CurrentScreen = p;
+    screenList_->WriteRows();  // text typed into the list's cells goes
+    canvas_->HideAllVisuals();
+    state_.CurrentElement = 0;
+    ShowScreenPanel();
+    const hmi::Screen& screen = project().screen(p);
+    GroupBoxPAGE->LoadScreen(p, screen);
+
+    // Every element is shown in ascending number; the last one ends current,
+    // and the last of a known kind framed and loaded into its panel.
+    int last = 0, lastKnown = 0;
+    for (int e = 1; e <= hmi::MaxElements; ++e) {
+        if (screen.element(e).Present == 0) continue;
+        canvas_->ShowElementVisual(e);
+        last = e;
+        if (hmi::IsElementKind(screen.element(e).Kind)) lastKnown = e;
+    }
+    if (last == 0) return;
+    FocusKeyboardSink();
+    if (lastKnown != 0) PresentElement(lastKnown);
+    state_.CurrentElement = last;
+}
+
 void TForm1::wireCanvasAndScreens() {
     tools_ = std::make_unique<CanvasTools>(*this);
-    screenList_ = new ScreenList(*this, StringGrid1, GroupBoxPAGE, *tools_);
+    screenList_ = new ScreenList(*this, StringGrid1, GroupBoxPAGE);
     screenList_->PrepareHeading();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
@@ -414,6 +488,7 @@ void TForm1::wireCanvasAndScreens() {
             [this](int e, Qt::MouseButton button, QPoint pos) { IMGMouseDown(e, button, pos.x(), pos.y()); });
     connect(canvas_, &LcdPreview::visualMoved, this,
             [this](int, Qt::MouseButtons buttons, QPoint pos) { IMGMouseMove(buttons, pos.x(), pos.y()); });
+    connect(canvas_, &LcdPreview::visualReleased, this, [this] { IMGMouseUp(); });
     Edit2->installEventFilter(this);
 }
 
@@ -444,4 +519,5 @@ void TForm1::IMGMouseDown(int e, Qt::MouseButton button, int x, int y) {
     tools_->VisualMouseDown(e, button, x, y);
 }
 void TForm1::IMGMouseMove(Qt::MouseButtons buttons, int x, int y) { tools_->VisualMouseMove(buttons, x, y); }
+void TForm1::IMGMouseUp() { tools_->VisualMouseUp(); }
 void TForm1::Edit2KeyDown(int key) { tools_->KeyDown(key); }

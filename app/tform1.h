@@ -1,7 +1,7 @@
-// The editor's one window. It owns the project and the editor state for the
-// whole run, lays out every region, and wires the menus, the screen list,
-// the preview, the property panels and the timers that run the file and
-// download commands as deferred steps.
+// The editor's one window. It owns the document (and through it the
+// project) and the editor state for the whole run, lays out every region,
+// and wires the menus, the screen list, the preview, the property panels and
+// the timers that run the file and download commands as deferred steps.
 #pragma once
 
 #include <QMainWindow>
@@ -15,6 +15,8 @@
 #include "model/editorstate.h"
 #include "model/project.h"
 #include "canvas/canvashost.h"
+#include "document/document.h"
+#include "panels/panelhost.h"
 #include "projectfile/filecommands.h"
 #include "check/projectcheck.h"
 #include "projectfile/imagebuffer.h"
@@ -26,7 +28,7 @@ class DownloadController;
 class BarGraphPanel;
 class CanvasTools;
 class DynamicTextPanel;
-class EditWatcher;
+class EditKeys;
 class ElementPanel;
 class FunctionKeyPanel;
 class LampPanel;
@@ -54,16 +56,17 @@ class RegisterPanel;
 class ScreenList;
 class ScreenPanel;
 class StaticTextPanel;
-class UndoHistory;
 
-class TForm1 : public QMainWindow, public CanvasHost {
+class TForm1 : public QMainWindow, public CanvasHost, public PanelHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // PanelHost
-    hmi::Project& project() override { return *project_; }
+    // The document and the project it owns, read-only; every change goes
+    // through the document's edits.
+    Document& document() override { return *document_; }
+    const hmi::Project& project() const { return document_->project(); }
     hmi::EditorState& state() override { return state_; }
     LcdPreview& canvas() override { return *canvas_; }
     void reportError(const QString& message) override;
@@ -77,13 +80,15 @@ public:
     static QString CaptionUnnamed();
     static QString CaptionForFile(const QString& path);
 
-    // CanvasHost
     // The panel of an element kind (1..6), or nullptr.
-    ElementPanel* panelForKind(int kind) const override;
+    ElementPanel* panelForKind(int kind) const;
     // Shows the panel of a kind, or the screen panel for KindNone, and hides
     // the other six.
-    void ShowPanel(int kind) override;
-    void HideAllPanels() override;
+    void ShowPanel(int kind);
+    void HideAllPanels();
+    // CanvasHost
+    void PresentElement(int e) override;
+    void ShowScreenPanel() override { ShowPanel(hmi::KindNone); }
     void FocusKeyboardSink() override;
 
     ScreenList& screenList() { return *screenList_; }
@@ -93,6 +98,10 @@ public:
     // Selects a screen row and runs the screen selection; with `force` also
     // when the row is already selected (the file reader selects row 1 so).
     void SelectScreenRow(int row, bool force = false);
+    // The screen selection: screen position p becomes current, the preview
+    // and the property panel are rebuilt from it, and its highest-numbered
+    // element ends current, framed and loaded into its panel.
+    void ShowScreen(int p);
     void StringGrid1Click();  // the screen selection for the selected row
     void BitBtn1Click();      // 新建: a screen at the end of the list
     void BitBtn2Click();      // 删除: the last screen
@@ -109,10 +118,11 @@ public:
     void Image1MouseUp(Qt::MouseButton button, int x, int y);
     void IMGMouseDown(int e, Qt::MouseButton button, int x, int y);
     void IMGMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void IMGMouseUp();
     void Edit2KeyDown(int key);
 
     // The settings of the bottom row and the project's settings fields.
-    void SettingsFromControls();
+    void SettingsFromControls(Document::MergeKey key = nullptr);
     void SettingsToControls();
 
     // Menu commands.
@@ -137,12 +147,8 @@ public:
     // --- undo, unsaved changes, recovery, opening files (documentcommands.cpp) ---
     void EditUndoClick();  // 撤销
     void EditRedoClick();  // 重做
-    // The deferred step that records what the last user input changed as
-    // an undo step (EditTimer runs it after each burst of input).
-    void RecordEditStep();
-    UndoHistory& undoHistory() { return *undo_; }
     // The project differs from what was last saved or opened.
-    bool IsModified();
+    bool IsModified() const { return document_->IsModified(); }
     // Asks the unsaved-changes question when the project is changed; false
     // when the command that asks is to stop.
     bool MayDiscardChanges();
@@ -151,7 +157,9 @@ public:
     bool OpenFile(const QString& path);
     // At start: offers a recovery copy left by a run that did not end cleanly.
     void OfferRecovery();
-    void RecoveryTimerTimer();  // writes the recovery copy
+    // Writes the recovery copy (from a snapshot, on a worker thread); the
+    // timer runs it at most 5 s after the first change not yet in a copy.
+    void RecoveryTimerTimer();
     RecoveryStore& recovery() { return *recovery_; }
     // Where this window keeps its recovery copy and looks for left-over
     // ones (the user's data folder unless set).
@@ -161,8 +169,10 @@ public:
     // The question "当前项目已修改，是否保存？": QMessageBox::Save, Discard or
     // Cancel. Tests replace it.
     std::function<QMessageBox::StandardButton()> askUnsavedChanges;
-    // A recovery copy was found: true restores it, false deletes it.
-    std::function<bool()> askRestoreRecovery;
+    // A recovery copy of the project of `file` ("" for an unnamed one) was
+    // found: restore it, delete it, or keep it and ask again next time.
+    enum class RecoveryAnswer { Restore, Delete, Keep };
+    std::function<RecoveryAnswer(const QString& file)> askRestoreRecovery;
 
     // Every caption carries the modified mark's placeholder, which Qt shows
     // as "*" while the project is changed; the caption as read is the text
@@ -250,7 +260,6 @@ public:
     QTimer* Timer6 = nullptr;  // wake step
     QProgressBar* DownloadProgress = nullptr;  // beside the status line
     QToolButton* CancelDownload = nullptr;
-    QTimer* EditTimer = nullptr;      // records the last input's change
     QTimer* RecoveryTimer = nullptr;  // writes the recovery copy
     QCheckBox* DotView = nullptr;           // 点阵显示
     QAction* DotViewAction = nullptr;       // 视图 → 点阵显示
@@ -268,6 +277,10 @@ private:
     void createBottomRow(QWidget* client);
     void createTimers();
     void ClearDocument(const QString& caption);
+    void wireDocument();
+    // The document's reports, for what the preview does not follow itself.
+    void DocumentElementChanged(int position, int e);
+    void DocumentSettingsChanged();
     void showMessage(const QString& title, const QString& text);
     void wireCanvasAndScreens();
     void wireFileAndDownloadCommands(QWidget* client);
@@ -275,19 +288,19 @@ private:
     QString runFileDialog(bool save);
     QString runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
-    // After a read: the image length, the settings controls (keepPort, or
-    // the remembered port for a file saved for a port beyond COM1..COM8),
-    // the screen list and the first screen.
-    void AdoptProjectJustRead(int imageLength, bool portOutsideList, bool selectFirstScreen,
+    // A project just read becomes the document: a file saved for a port
+    // beyond COM1..COM8 keeps ComPort -1 and shows keepPort, or else the
+    // remembered port; then the screen list and the first screen are shown
+    // and the user is told of values that had to be corrected.
+    void AdoptProjectJustRead(hmi::Project project, Document::Origin origin, bool portOutsideList,
                               const QString& keepPort = QString());
     // Fills the screen list and shows the first screen, or nothing.
-    void ShowProjectJustRead(bool selectFirstScreen);
+    void ShowProjectJustRead();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wireDocumentSafety();
-    void ShowUndoneStep(int screen, const std::vector<int>& elements);
+    void ShowUndoneStep(int screen, const QList<int>& elements);
     void ProjectWritten(const QString& path);
-    void ProjectRead(const QString& path, bool readBackForDownload);
-    void DocumentReplaced();
+    void ProjectReplaced(Document::Origin origin, int corrected);
     void ScheduleRecovery();
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -297,20 +310,18 @@ private:
     void reviewProblemsOnSave();
     void showProblemPlace(int position, int element);
 
-    std::unique_ptr<hmi::Project> project_;
+    Document* document_ = nullptr;
     hmi::EditorState state_;
+    int panelElement_ = 0;  // the element the shown element panel is loaded from; 0 for none
+    bool settingsFromControls_ = false;  // the bottom row is storing its settings
     LcdPreview* canvas_ = nullptr;
     std::unique_ptr<CanvasTools> tools_;
     ScreenList* screenList_ = nullptr;
     std::unique_ptr<hmi::ImageBuffer> image_;
     hmi::DownloadController* download_ = nullptr;
-    std::unique_ptr<UndoHistory> undo_;
-    EditWatcher* watcher_ = nullptr;
+    EditKeys* editKeys_ = nullptr;
     std::unique_ptr<RecoveryStore> recovery_;
     RecentFiles* recent_ = nullptr;
-    qint64 firstUnsavedChange_ = -1;  // ms on changeClock_ of the first change not yet in a copy
-    std::unique_ptr<class QElapsedTimer> changeClock_;
-    QString offeredRecoveryFile_;  // named by the recovery question
     bool recoveryFailureShown_ = false;
     LcdDotView* dotView_ = nullptr;
 };

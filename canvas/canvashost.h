@@ -1,21 +1,27 @@
-// What the tools on the preview need from the window beyond what a property
-// panel needs: switching and loading the property panels and the keyboard
-// sink.
+// What the tools on the preview need from the window: the document they
+// edit through, the editor state, the preview, and the property place,
+// which the window fills (the canvas knows no panels).
 #pragma once
 
-#include "panels/panelhost.h"
+#include "document/document.h"
+#include "model/editorstate.h"
 
-class ElementPanel;
+class LcdPreview;
 
-class CanvasHost : public PanelHost {
+class CanvasHost {
 public:
-    // The panel of an element kind (1..6), or nullptr.
-    virtual ElementPanel* panelForKind(int kind) const = 0;
-    // Shows the panel of a kind, or the screen panel for KindNone, and hides
-    // the other six.
-    virtual void ShowPanel(int kind) = 0;
-    // Hides all seven property panels.
-    virtual void HideAllPanels() = 0;
+    virtual ~CanvasHost() = default;
+
+    virtual Document& document() = 0;
+    virtual hmi::EditorState& state() = 0;
+    virtual LcdPreview& canvas() = 0;
+
+    // Element e of the current screen, already shown, becomes the element
+    // the property place shows: its kind's panel shown and loaded, and the
+    // frame put around it. Slots of no known kind are only framed.
+    virtual void PresentElement(int e) = 0;
+    // The screen panel in the property place; no element panel.
+    virtual void ShowScreenPanel() = 0;
     // Gives the keyboard focus to the invisible edit whose Delete key
     // removes the current element.
     virtual void FocusKeyboardSink() = 0;
@@ -23,6 +29,6 @@ public:
     // CurrentScreen names a screen of the list (1..ScreenCount).
     bool hasCurrentScreen() {
         const int p = state().CurrentScreen;
-        return p >= 1 && p <= project().ScreenCount;
+        return p >= 1 && p <= document().project().ScreenCount;
     }
 };

@@ -9,6 +9,7 @@
 
 #include "model/project.h"
 
+
 class CanvasHost;
 
 class CanvasTools {
@@ -30,17 +31,16 @@ public:
     // Press on visual k with `button` at (x, y) inside it.
     void VisualMouseDown(int k, Qt::MouseButton button, int x, int y);
     // Move over the pressed visual with `buttons` held at (x, y) inside it.
+    // A drag is one undo step.
     void VisualMouseMove(Qt::MouseButtons buttons, int x, int y);
+    // Release over the pressed visual: the drag ends.
+    void VisualMouseUp();
     // Key down in the keyboard sink.
     void KeyDown(int key);
 
-    // Element e of the current screen, already placed and drawn, is framed,
-    // its kind's panel shown and loaded, its position shown in dots. Slots
-    // of no known kind are left alone.
-    void PresentElement(int e);
-
 private:
-    hmi::Screen& screen();
+    const hmi::Screen& screen();
 
     CanvasHost& host_;
+    const int dragKey_ = 0;  // the merge key of drags
 };

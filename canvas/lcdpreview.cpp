@@ -9,6 +9,7 @@
 #include "canvas/picturelabel.h"
 #include "canvas/templatepictures.h"
 #include "canvas/textdrawing.h"
+#include "document/document.h"
 #include "model/registerreadout.h"
 
 namespace {
@@ -20,14 +21,17 @@ int PixelsOf(long long cells) {
 
 }  // namespace
 
-LcdPreview::LcdPreview(QWidget* frame, hmi::Project& project, hmi::EditorState& state)
-    : QObject(frame), frame_(frame), project_(project), state_(state) {
+LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::EditorState& state)
+    : QObject(frame), frame_(frame), document_(document), state_(state) {
     image_ = new PictureLabel(frame_);
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setGeometry(8, 16, 433, 145);
     image_->setPixmap(QPixmap::fromImage(templatepictures::LcdGrid()));
     connect(image_, &PictureLabel::mousePressed, this, &LcdPreview::imagePressed);
     connect(image_, &PictureLabel::mouseReleased, this, &LcdPreview::imageReleased);
+    connect(&document, &Document::elementChanged, this, [this](int position, int e) {
+        if (position == state_.CurrentScreen) ElementChanged(e);
+    });
 
     QPalette opaqueWhite = frame_->palette();
     opaqueWhite.setColor(QPalette::Window, Qt::white);
@@ -41,6 +45,8 @@ LcdPreview::LcdPreview(QWidget* frame, hmi::Project& project, hmi::EditorState& 
                 [this, k](Qt::MouseButton button, QPoint pos) { emit visualPressed(k, button, pos); });
         connect(visual, &PictureLabel::mouseMoved, this,
                 [this, k](Qt::MouseButtons buttons, QPoint pos) { emit visualMoved(k, buttons, pos); });
+        connect(visual, &PictureLabel::mouseReleased, this,
+                [this, k](Qt::MouseButton button, QPoint pos) { emit visualReleased(k, button, pos); });
         visuals_[static_cast<std::size_t>(k - 1)] = visual;
     }
 
@@ -80,7 +86,9 @@ QLabel* LcdPreview::makeTemplate(const char* name, const QPixmap& picture) {
     return label;
 }
 
-hmi::Element& LcdPreview::element(int e) { return project_.screen(state_.CurrentScreen).element(e); }
+const hmi::Element& LcdPreview::element(int e) const {
+    return document_.project().screen(state_.CurrentScreen).element(e);
+}
 
 void LcdPreview::HideAllVisuals() {
     for (QLabel* v : visuals_) v->hide();
@@ -88,7 +96,7 @@ void LcdPreview::HideAllVisuals() {
 }
 
 void LcdPreview::ShowElementVisual(int e) {
-    hmi::Element& el = element(e);
+    const hmi::Element& el = element(e);
     // Negative positions are not limited; the bounds only keep the
     // arithmetic within int for any stored value.
     const int cellX = std::clamp(el.PosX, -(1 << 16), hmi::MaxPosX + 1);
@@ -98,17 +106,25 @@ void LcdPreview::ShowElementVisual(int e) {
     QLabel* v = visual(e);
     v->move(left, top);
     v->show();
-    el.PosX = CellOfLeft(left);
-    el.PosY = CellOfTop(top);
     DrawElementVisual(e);
 }
 
+void LcdPreview::ElementChanged(int e) {
+    if (e < 1 || e > hmi::MaxElements || state_.CurrentScreen < 1 || state_.CurrentScreen > hmi::MaxScreens) return;
+    if (element(e).Present != 0) {
+        ShowElementVisual(e);
+        if (framed_ == e) SetSelectionFrame(e);
+    } else {
+        visual(e)->hide();
+        if (framed_ == e) HideSelectionFrame();
+    }
+}
+
 void LcdPreview::DrawElementVisual(int e) {
-    hmi::Element& el = element(e);
+    const hmi::Element& el = element(e);
     QLabel* v = visual(e);
     // The dot view draws every kind the same size from the LCD's dots.
     if (dotView_ && dotView_->IsOn() && hmi::IsElementKind(el.Kind)) {
-        if (el.Kind == hmi::KindRegister) hmi::NormaliseDigits(el);
         dotView_->DrawVisual(*v, el);
         return;
     }
@@ -133,8 +149,7 @@ void LcdPreview::DrawElementVisual(int e) {
         break;
     }
     case hmi::KindRegister: {
-        hmi::NormaliseDigits(el);
-        const std::vector<char> cells = ReadoutCells(el);
+        const std::vector<char> cells = hmi::ShownReadoutCells(el);
         showDrawn(textdrawing::LayOutReadout(cells), PixelsOf(static_cast<long long>(cells.size())));
         break;
     }
@@ -154,12 +169,8 @@ void LcdPreview::DrawElementVisual(int e) {
     }
 }
 
-std::vector<char> LcdPreview::ReadoutCells(const hmi::Element& element) {
-    return hmi::RegisterReadoutCells(std::clamp(element.Digits, 0, 255), std::clamp(element.Decimals, -255, 255),
-                                     element.Signed != 0);
-}
-
 void LcdPreview::SetSelectionFrame(int e) {
+    framed_ = e;
     const hmi::Element& el = element(e);
     const QLabel* v = visual(e);
     const int height = el.Kind == hmi::KindBarGraph ? v->height() : FrameHeight;
@@ -167,6 +178,7 @@ void LcdPreview::SetSelectionFrame(int e) {
 }
 
 void LcdPreview::HideSelectionFrame() {
+    framed_ = 0;
     for (QFrame* line : lines_) line->move(line->x(), HiddenFrameTop);
 }
 

@@ -4,6 +4,9 @@
 //
 // Stacking, bottom to top: Image1, the visuals in element-number order, the
 // frame. The controls are made in that order and never raised otherwise.
+//
+// The preview only reads the project: it follows the document's reports
+// and redraws the element that changed when it is on the current screen.
 #pragma once
 
 #include <QObject>
@@ -16,6 +19,7 @@
 #include "model/editorstate.h"
 #include "model/project.h"
 
+class Document;
 class LcdDotView;
 class QFrame;
 class QWidget;
@@ -32,21 +36,25 @@ public:
     static constexpr int HiddenFrameTop = 300;
 
     // Makes every picture control inside `frame` (GroupBox2).
-    LcdPreview(QWidget* frame, hmi::Project& project, hmi::EditorState& state);
+    LcdPreview(QWidget* frame, const Document& document, const hmi::EditorState& state);
 
     // Hides the 48 visuals and the selection frame.
     void HideAllVisuals();
     // Places visual e at its element's cell (Left at most 403, Top at most
-    // 123), shows it, writes the cell of the placed visual back into PosX
-    // and PosY, and draws it.
+    // 123), shows it and draws it.
     void ShowElementVisual(int e);
-    // Gives visual e the picture and size of its element's kind. A register
-    // first has its Digits normalised (stored). Slots of no known kind keep
-    // their last picture.
+    // Gives visual e the picture and size of its element's kind (a
+    // register's readout as NormaliseDigits would make it). Slots of no
+    // known kind keep their last picture.
     void DrawElementVisual(int e);
+    // Element e of the current screen changed: shown and drawn again, or
+    // hidden when it is gone; the frame follows when it is around it.
+    void ElementChanged(int e);
     // Puts the four frame lines around visual e with its kind's frame size.
     void SetSelectionFrame(int e);
     void HideSelectionFrame();
+    // The element the frame is around, 0 when it is hidden.
+    int framedElement() const { return framed_; }
 
     // While a dot view is set and on, visuals show the LCD's dots instead.
     void SetDotView(LcdDotView* view) { dotView_ = view; }
@@ -55,11 +63,6 @@ public:
     QLabel* visual(int e) const { return visuals_.at(static_cast<std::size_t>(e - 1)); }
     QLabel* image() const { return image_; }
     QFrame* frameLine(int i) const { return lines_.at(static_cast<std::size_t>(i - 1)); }
-
-    // The readout cells a register shows. Digits and Decimals are taken
-    // within 255 either way (beyond all a project file can hold), so that
-    // no stored value can ask for an endless readout.
-    static std::vector<char> ReadoutCells(const hmi::Element& element);
 
     // Cell of a visual Left / Top, truncating toward zero.
     static int CellOfLeft(int left) { return (left - VisualOffsetX) / CellPixels; }
@@ -70,17 +73,19 @@ signals:
     // to the control.
     void visualPressed(int e, Qt::MouseButton button, QPoint pos);
     void visualMoved(int e, Qt::MouseButtons buttons, QPoint pos);
+    void visualReleased(int e, Qt::MouseButton button, QPoint pos);
     void imagePressed(Qt::MouseButton button, QPoint pos);
     void imageReleased(Qt::MouseButton button, QPoint pos);
 
 private:
-    hmi::Element& element(int e);
+    const hmi::Element& element(int e) const;
     QLabel* makeTemplate(const char* name, const QPixmap& picture);
     void placeFrame(int left, int top, int width, int height);
 
     QWidget* frame_;
-    hmi::Project& project_;
-    hmi::EditorState& state_;
+    const Document& document_;
+    const hmi::EditorState& state_;
+    int framed_ = 0;
     PictureLabel* image_;
     std::array<QLabel*, hmi::MaxElements> visuals_{};
     std::array<QFrame*, 4> lines_{};

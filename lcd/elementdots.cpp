@@ -19,16 +19,6 @@ int TextWidthDots(const std::string& text) {
     return CellDots * static_cast<int>(std::min<std::size_t>(text.size(), MaxTextBytes));
 }
 
-// The readout of a register as its visual shows it: Digits normalised on a copy.
-std::vector<char> ReadoutOf(const Element& element) {
-    Element normalised;
-    normalised.Digits = element.Digits;
-    normalised.Decimals = element.Decimals;
-    NormaliseDigits(normalised);
-    return RegisterReadoutCells(std::clamp(normalised.Digits, 0, 255), std::clamp(normalised.Decimals, -255, 255),
-                                element.Signed != 0);
-}
-
 // A character the fonts have no glyph for: an empty box in its cell.
 void DrawMissingBox(DotPicture& picture, int x, int width) { picture.Outline(x, 1, width - 1, 14); }
 
@@ -51,7 +41,7 @@ DotPicture TextDots(const std::string& text, const FontSet& fonts) {
 }
 
 DotPicture ReadoutDots(const Element& element, const FontSet& fonts) {
-    const std::vector<char> cells = ReadoutOf(element);
+    const std::vector<char> cells = ShownReadoutCells(element);
     DotPicture picture(CellDots * static_cast<int>(cells.size()), TextHeightDots);
     for (std::size_t c = 0; c < cells.size(); ++c) {
         TextCharacter character;
@@ -67,7 +57,7 @@ DotSize ElementDotSize(const Element& element) {
     switch (element.Kind) {
     case KindText: return {TextWidthDots(element.Text), TextHeightDots};
     case KindDynamicText: return {TextWidthDots(element.ValueTexts[0]), TextHeightDots};
-    case KindRegister: return {CellDots * static_cast<int>(ReadoutOf(element).size()), TextHeightDots};
+    case KindRegister: return {CellDots * static_cast<int>(ShownReadoutCells(element).size()), TextHeightDots};
     case KindLamp:
     case KindFunctionKey: return {16, 16};
     case KindBarGraph:

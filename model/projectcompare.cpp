@@ -24,15 +24,6 @@ bool SameScreenFields(const Screen& a, const Screen& b) {
            a.Description == b.Description;
 }
 
-ProjectChange::ElementChange HowElementChanged(const Element& a, const Element& b) {
-    using C = ProjectChange::ElementChange;
-    if (a.Present == 0 && b.Present != 0) return C::Placed;
-    if (a.Present != 0 && b.Present == 0) return C::Removed;
-    if (!SameOtherFields(a, b)) return C::Fields;
-    if (!SamePosition(a, b)) return SameTexts(a, b) ? C::Moved : C::Fields;
-    return C::Text;
-}
-
 }  // namespace
 
 bool SameElement(const Element& a, const Element& b) {
@@ -67,25 +58,15 @@ void SetHeader(Project& project, const ProjectHeader& header) {
     project.Buzzer = header.Buzzer;
 }
 
-ProjectChange CompareProjects(const Project& before, const Project& after) {
-    ProjectChange change;
-    change.ScreenCountChanged = before.ScreenCount != after.ScreenCount;
-    change.SettingsChanged = before.LinkType != after.LinkType || before.ComPort != after.ComPort ||
-                             before.ScreenSaver != after.ScreenSaver || before.Buzzer != after.Buzzer;
-    change.HeaderChanged = change.ScreenCountChanged || change.SettingsChanged;
-    for (int p = 1; p <= MaxScreens; ++p)
-        if (!SameScreen(before.screen(p), after.screen(p))) change.Screens.push_back(p);
-    if (change.Screens.size() == 1) {
-        const Screen& a = before.screen(change.Screens.front());
-        const Screen& b = after.screen(change.Screens.front());
-        change.ScreenFieldsChanged = !SameScreenFields(a, b);
-        for (int e = 1; e <= MaxElements; ++e) {
-            if (SameElement(a.element(e), b.element(e))) continue;
-            if (change.Elements.empty()) change.Kind = HowElementChanged(a.element(e), b.element(e));
-            change.Elements.push_back(e);
-        }
-    }
-    return change;
+ScreenFields FieldsOf(const Screen& screen) {
+    return {screen.ScreenNumber, screen.UpScreen, screen.DownScreen, screen.Description};
+}
+
+void SetFields(Screen& screen, const ScreenFields& fields) {
+    screen.ScreenNumber = fields.ScreenNumber;
+    screen.UpScreen = fields.UpScreen;
+    screen.DownScreen = fields.DownScreen;
+    screen.Description = fields.Description;
 }
 
 }  // namespace hmi

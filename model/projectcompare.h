@@ -1,9 +1,8 @@
-// Field-by-field comparison of project records, and what differs between
-// two states of a project: the undo history records a step only when a user
-// action changed something, and names the step after what changed.
+// Field-by-field comparison of project records, and the parts of a project
+// record the undo history keeps before and after a step.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "model/project.h"
 
@@ -27,34 +26,26 @@ struct ProjectHeader {
         return ScreenCount == other.ScreenCount && LinkType == other.LinkType && ComPort == other.ComPort &&
                ScreenSaver == other.ScreenSaver && Buzzer == other.Buzzer;
     }
+    bool operator!=(const ProjectHeader& other) const { return !(*this == other); }
 };
 ProjectHeader HeaderOf(const Project& project);
 void SetHeader(Project& project, const ProjectHeader& header);
 
-// What tells two states of a project apart.
-struct ProjectChange {
-    enum class ElementChange {
-        None,
-        Placed,    // Present went from 0 to set
-        Removed,   // Present went from set to 0
-        Moved,     // only PosX or PosY differ
-        Text,      // only Text or ValueTexts differ
-        Fields,    // other fields
-    };
+// The fields of a screen record beside its elements: what 确定 of the
+// screen panel stores.
+struct ScreenFields {
+    std::int32_t ScreenNumber = 0;
+    std::int32_t UpScreen = 0;
+    std::int32_t DownScreen = 0;
+    std::string Description;
 
-    bool HeaderChanged = false;
-    bool ScreenCountChanged = false;
-    bool SettingsChanged = false;
-    std::vector<int> Screens;  // positions 1..40 whose records differ
-    // For a change within one screen: its screen fields (number, up, down,
-    // description) differ, and the elements that differ with how.
-    bool ScreenFieldsChanged = false;
-    std::vector<int> Elements;
-    ElementChange Kind = ElementChange::None;  // of the first element in Elements
-
-    bool Any() const { return HeaderChanged || !Screens.empty(); }
+    bool operator==(const ScreenFields& other) const {
+        return ScreenNumber == other.ScreenNumber && UpScreen == other.UpScreen &&
+               DownScreen == other.DownScreen && Description == other.Description;
+    }
+    bool operator!=(const ScreenFields& other) const { return !(*this == other); }
 };
-
-ProjectChange CompareProjects(const Project& before, const Project& after);
+ScreenFields FieldsOf(const Screen& screen);
+void SetFields(Screen& screen, const ScreenFields& fields);
 
 }  // namespace hmi

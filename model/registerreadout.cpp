@@ -28,6 +28,16 @@ std::vector<char> RegisterReadoutCells(int digits, int decimals, bool isSigned) 
     return cells;
 }
 
+std::vector<char> ShownReadoutCells(const Element& element) {
+    Element digits;
+    digits.Digits = element.Digits;
+    digits.Decimals = element.Decimals;
+    NormaliseDigits(digits);
+    return RegisterReadoutCells(digits.Digits > 255 ? 255 : digits.Digits,
+                                digits.Decimals > 255 ? 255 : (digits.Decimals < -255 ? -255 : digits.Decimals),
+                                element.Signed != 0);
+}
+
 int RegisterReadoutCellCount(int digits, int decimals, bool isSigned) {
     return static_cast<int>(RegisterReadoutCells(digits, decimals, isSigned).size());
 }

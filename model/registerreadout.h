@@ -17,6 +17,12 @@ bool NormaliseDigits(Element& element);
 // Digits count 1, 2, 3, ... modulo 10 and run on across the point.
 std::vector<char> RegisterReadoutCells(int digits, int decimals, bool isSigned);
 
+// The readout a register element shows: its Digits normalised as
+// NormaliseDigits would (without changing the element), and both values
+// taken within 255 either way, beyond all a project file can hold, so that no
+// stored value asks for an endless readout.
+std::vector<char> ShownReadoutCells(const Element& element);
+
 // Number of cells of the readout: what RegisterReadoutCells returns, counted.
 int RegisterReadoutCellCount(int digits, int decimals, bool isSigned);
 

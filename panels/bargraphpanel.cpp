@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "canvas/lcdpreview.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
@@ -18,18 +17,10 @@ namespace {
 constexpr int DotsPerCell = 8;
 constexpr int ScaleStepHome = 4000;
 
-// The element the panel edits: the current element, when it is a bar graph.
-// Another kind made current without loading this panel (a right-button press
-// on its visual) is never written through these controls.
-hmi::Element* CurrentBar(PanelHost& host) {
-    hmi::Element* el = host.currentElement();
-    return el && el->Present != 0 && el->Kind == hmi::KindBarGraph ? el : nullptr;
-}
-
 }  // namespace
 
 BarGraphPanel::BarGraphPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("棒状图属性"), QStringLiteral("GroupBoxBANG"), host, parent) {
+    : ElementPanel(QStringLiteral("棒状图属性"), QStringLiteral("GroupBoxBANG"), hmi::KindBarGraph, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindBarGraph,
                                   {QStringLiteral("GroupBox16"), QStringLiteral("MaskEdit16"),
                                    QStringLiteral("MaskEdit17"), QStringLiteral("UpDown16"),
@@ -123,12 +114,7 @@ void BarGraphPanel::createDisplayGroup() {
 // --- size ---
 
 void BarGraphPanel::applySize(int cells, bool width) {
-    hmi::Element* el = CurrentBar(host_);
-    if (!el) return;
-    (width ? el->Width : el->Height) = cells;
-    const int e = host_.state().CurrentElement;
-    host_.canvas().DrawElementVisual(e);  // the bar picture stretched over 18 x cells
-    host_.canvas().SetSelectionFrame(e);
+    edit([cells, width](hmi::Element& el) { (width ? el.Width : el.Height) = cells; });
 }
 
 void BarGraphPanel::takeTypedSize(MaskEdit* edit, int maxCells, bool width) {
@@ -175,22 +161,25 @@ void BarGraphPanel::MaskEdit22KeyPress() { ApplyBlankGuard(MaskEdit22); }
 // --- register ---
 
 void BarGraphPanel::ComboBox6Change() {
-    if (hmi::Element* el = CurrentBar(host_)) el->DeviceType = ChosenEntry(ComboBox6);
+    const int chosen = ChosenEntry(ComboBox6);
+    edit([chosen](hmi::Element& el) { el.DeviceType = chosen; });
 }
 
 void BarGraphPanel::ComboBox7Change() {
-    if (hmi::Element* el = CurrentBar(host_)) el->RegisterCount = ChosenEntry(ComboBox7);
+    const int chosen = ChosenEntry(ComboBox7);
+    edit([chosen](hmi::Element& el) { el.RegisterCount = chosen; });
 }
 
 void BarGraphPanel::UpDown19Click() {
     const int value = ShowStep(MaskEdit19, UpDown19);
-    if (hmi::Element* el = CurrentBar(host_)) el->DeviceNumber = value;
+    edit([value](hmi::Element& el) { el.DeviceNumber = value; });
 }
 
 void BarGraphPanel::GroupBox17MouseMove() {
-    hmi::Element* el = CurrentBar(host_);
-    if (!el) return;
-    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit19, UpDown19, &el->DeviceNumber).Run(); });
+    if (!editedElement()) return;
+    RunGuarded(host_, [&] {
+        edit([this](hmi::Element& el) { HoverCommit().Bounded(MaskEdit19, UpDown19, &el.DeviceNumber).Run(); });
+    });
 }
 
 void BarGraphPanel::MaskEdit19KeyPress() { ApplyBlankGuard(MaskEdit19); }
@@ -199,37 +188,38 @@ void BarGraphPanel::MaskEdit19KeyPress() { ApplyBlankGuard(MaskEdit19); }
 
 void BarGraphPanel::RadioButton11Click() {
     if (loading_) return;
-    if (hmi::Element* el = CurrentBar(host_)) el->HexBcd = RadioButton11->isChecked() ? 0 : 1;
+    const int hex = RadioButton11->isChecked() ? 0 : 1;
+    edit([hex](hmi::Element& el) { el.HexBcd = hex; });
 }
 
 void BarGraphPanel::CheckBox11Click() {
     if (loading_) return;
-    if (hmi::Element* el = CurrentBar(host_)) el->Signed = CheckBox11->isChecked() ? 1 : 0;
+    const int on = CheckBox11->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.Signed = on; });
 }
 
 // Both scale values are read before either is stored, so a text that does
 // not convert leaves both as they were.
 void BarGraphPanel::GroupBox18MouseMove() {
-    hmi::Element* el = CurrentBar(host_);
-    if (!el) return;
+    if (!editedElement()) return;
     RunGuarded(host_, [&] {
-        HoverCommit()
-            .Unbounded(MaskEdit24, &el->Upper, ScalePositions)
-            .Unbounded(MaskEdit25, &el->Lower, ScalePositions)
-            .Run();
+        edit([this](hmi::Element& el) {
+            HoverCommit()
+                .Unbounded(MaskEdit24, &el.Upper, ScalePositions)
+                .Unbounded(MaskEdit25, &el.Lower, ScalePositions)
+                .Run();
+        });
     });
 }
 
 void BarGraphPanel::UpDown24Click(int direction) {
-    hmi::Element* el = CurrentBar(host_);
-    if (!el) return;
-    el->Upper = StepUnbounded(el->Upper, static_cast<UpDown::Direction>(direction), MaskEdit24, UpDown24);
+    const auto step = static_cast<UpDown::Direction>(direction);
+    edit([&](hmi::Element& el) { el.Upper = StepUnbounded(el.Upper, step, MaskEdit24, UpDown24); });
 }
 
 void BarGraphPanel::UpDown25Click(int direction) {
-    hmi::Element* el = CurrentBar(host_);
-    if (!el) return;
-    el->Lower = StepUnbounded(el->Lower, static_cast<UpDown::Direction>(direction), MaskEdit25, UpDown25);
+    const auto step = static_cast<UpDown::Direction>(direction);
+    edit([&](hmi::Element& el) { el.Lower = StepUnbounded(el.Lower, step, MaskEdit25, UpDown25); });
 }
 
 void BarGraphPanel::MaskEdit24KeyPress() { ApplyBlankGuard(MaskEdit24); }
@@ -238,12 +228,10 @@ void BarGraphPanel::MaskEdit25KeyPress() { ApplyBlankGuard(MaskEdit25); }
 // --- loading ---
 
 void BarGraphPanel::LoadElement(int e) {
-    const hmi::EditorState& s = host_.state();
-    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
-    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    const std::optional<hmi::Element> loaded = elementToLoad(e);
+    if (!loaded) return;
+    const hmi::Element& el = *loaded;
     ShowPosition(el.PosX, el.PosY);
-    host_.canvas().DrawElementVisual(e);  // sized 18 x Width by 18 x Height
-    if (e == s.CurrentElement) host_.canvas().SetSelectionFrame(e);
 
     loading_ = true;
     ShowChoice(ComboBox6, el.DeviceType);

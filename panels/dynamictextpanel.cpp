@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "canvas/lcdpreview.h"
 #include "panels/gbkencode.h"
 #include "panels/gbktext.h"
 #include "panels/hovergroupbox.h"
@@ -25,14 +24,6 @@ namespace {
 constexpr int ValueColumn = 0;
 constexpr int TextColumn = 1;
 const char* const DefaultText = "文字串";
-
-// The element the panel edits: the current element, when it is a dynamic
-// text. Another kind made current without loading this panel (a right-button
-// press on its visual) is never written through these controls.
-hmi::Element* CurrentDynamicText(PanelHost& host) {
-    hmi::Element* el = host.currentElement();
-    return el && el->Present != 0 && el->Kind == hmi::KindDynamicText ? el : nullptr;
-}
 
 }  // namespace
 
@@ -70,7 +61,7 @@ private:
 };
 
 DynamicTextPanel::DynamicTextPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("动态文本属性"), QStringLiteral("GroupBoxDTSTR"), host, parent) {
+    : ElementPanel(QStringLiteral("动态文本属性"), QStringLiteral("GroupBoxDTSTR"), hmi::KindDynamicText, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindDynamicText,
                                   {QStringLiteral("GroupBox20"), QStringLiteral("MaskEdit20"),
                                    QStringLiteral("MaskEdit23"), QStringLiteral("UpDown20"),
@@ -185,31 +176,34 @@ bool DynamicTextPanel::eventFilter(QObject* watched, QEvent* event) {
 // --- register ---
 
 void DynamicTextPanel::ComboBox8Change() {
-    if (hmi::Element* el = CurrentDynamicText(host_)) el->DeviceType = ChosenEntry(ComboBox8);
+    const int chosen = ChosenEntry(ComboBox8);
+    edit([chosen](hmi::Element& el) { el.DeviceType = chosen; });
 }
 
 void DynamicTextPanel::UpDown28Click() {
     const int value = ShowStep(MaskEdit28, UpDown28);
-    if (hmi::Element* el = CurrentDynamicText(host_)) el->DeviceNumber = value;
+    edit([value](hmi::Element& el) { el.DeviceNumber = value; });
 }
 
 void DynamicTextPanel::GroupBox22MouseMove() {
-    hmi::Element* el = CurrentDynamicText(host_);
-    if (!el) return;
-    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit28, UpDown28, &el->DeviceNumber).Run(); });
+    if (!editedElement()) return;
+    RunGuarded(host_, [&] {
+        edit([this](hmi::Element& el) { HoverCommit().Bounded(MaskEdit28, UpDown28, &el.DeviceNumber).Run(); });
+    });
 }
 
 void DynamicTextPanel::MaskEdit28KeyPress() { ApplyBlankGuard(MaskEdit28); }
 
 void DynamicTextPanel::RadioButton13Click() {
     if (loading_) return;
-    if (hmi::Element* el = CurrentDynamicText(host_)) el->HexBcd = RadioButton13->isChecked() ? 0 : 1;
+    const int hex = RadioButton13->isChecked() ? 0 : 1;
+    edit([hex](hmi::Element& el) { el.HexBcd = hex; });
 }
 
 // --- texts ---
 
 void DynamicTextPanel::StringGrid2KeyUp() {
-    hmi::Element* el = CurrentDynamicText(host_);
+    const hmi::Element* el = editedElement();
     // A text code page 936 cannot hold is refused before anything else looks
     // at the grid: its row goes back to the stored text, so it neither
     // numbers the values nor comes up again at the next key.
@@ -243,10 +237,15 @@ void DynamicTextPanel::StringGrid2KeyUp() {
     numberValues(last);
     if (!el) return;
 
-    for (auto& [value, bytes] : changed) el->ValueTexts[static_cast<std::size_t>(value)] = std::move(bytes);
-    const int e = host_.state().CurrentElement;
-    host_.canvas().DrawElementVisual(e);
-    host_.canvas().SetSelectionFrame(e);
+    if (!changed.empty()) {
+        // Typing in one cell is one step until the cell is left.
+        edit(
+            [&changed](hmi::Element& edited) {
+                for (auto& [value, bytes] : changed)
+                    edited.ValueTexts[static_cast<std::size_t>(value)] = std::move(bytes);
+            },
+            Document::ElementEdit::Text, StringGrid2);
+    }
     if (refused) host_.reportError(UnencodableTextMessage());
 }
 
@@ -259,9 +258,9 @@ void DynamicTextPanel::putBack(int value, const QString& stored, const QString& 
 // --- loading ---
 
 void DynamicTextPanel::LoadElement(int e) {
-    const hmi::EditorState& s = host_.state();
-    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
-    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    const std::optional<hmi::Element> loaded = elementToLoad(e);
+    if (!loaded) return;
+    const hmi::Element& el = *loaded;
     ShowPosition(el.PosX, el.PosY);
     // A cell still open for editing belongs to the element shown before;
     // its text must not land in the rows about to be filled.

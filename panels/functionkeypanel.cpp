@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "canvas/lcdpreview.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numericfield.h"
@@ -12,20 +11,8 @@
 #include "panels/positiongroup.h"
 #include "panels/updown.h"
 
-namespace {
-
-// The element the panel edits: the current element, when it is a function
-// key. Another kind made current without loading this panel (a right-button
-// press on its visual) is never written through these controls.
-hmi::Element* CurrentKey(PanelHost& host) {
-    hmi::Element* el = host.currentElement();
-    return el && el->Present != 0 && el->Kind == hmi::KindFunctionKey ? el : nullptr;
-}
-
-}  // namespace
-
 FunctionKeyPanel::FunctionKeyPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("功能键属性"), QStringLiteral("GroupBoxFun"), host, parent) {
+    : ElementPanel(QStringLiteral("功能键属性"), QStringLiteral("GroupBoxFun"), hmi::KindFunctionKey, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindFunctionKey,
                                   {QStringLiteral("GroupBox12"), QStringLiteral("MaskEdit12"),
                                    QStringLiteral("MaskEdit13"), QStringLiteral("UpDown9"),
@@ -128,53 +115,52 @@ void FunctionKeyPanel::showActionGroup() {
 }
 
 void FunctionKeyPanel::ComboBox4Change() {
-    hmi::Element* el = CurrentKey(host_);
-    if (!el) return;
-    el->Key = ChosenEntry(ComboBox4);
-    // A typed text that names no key leaves the picture as it was.
-    if (el->Key < 0) return;
-    host_.canvas().DrawElementVisual(host_.state().CurrentElement);
-    host_.canvas().SetSelectionFrame(host_.state().CurrentElement);
+    const int key = ChosenEntry(ComboBox4);
+    edit([key](hmi::Element& el) { el.Key = key; });
 }
 
 void FunctionKeyPanel::RadioButton7Click() {
     if (loading_) return;
     showActionGroup();
-    if (hmi::Element* el = CurrentKey(host_)) el->KeyAction = RadioButton7->isChecked() ? 0 : 1;
+    const int action = RadioButton7->isChecked() ? 0 : 1;
+    edit([action](hmi::Element& el) { el.KeyAction = action; });
 }
 
 void FunctionKeyPanel::ComboBox5Change() {
-    if (hmi::Element* el = CurrentKey(host_)) el->DeviceType = ChosenEntry(ComboBox5);
+    const int chosen = ChosenEntry(ComboBox5);
+    edit([chosen](hmi::Element& el) { el.DeviceType = chosen; });
 }
 
 void FunctionKeyPanel::RadioButton5Click() {
     if (loading_) return;
-    hmi::Element* el = CurrentKey(host_);
-    if (!el) return;
-    for (int mode = 0; mode <= 3; ++mode)
-        if (operationButton(mode)->isChecked()) el->Mode = mode;
+    edit([this](hmi::Element& el) {
+        for (int mode = 0; mode <= 3; ++mode)
+            if (operationButton(mode)->isChecked()) el.Mode = mode;
+    });
 }
 
 void FunctionKeyPanel::UpDown18Click() {
     const int value = ShowStep(MaskEdit18, UpDown18);
-    if (hmi::Element* el = CurrentKey(host_)) el->DeviceNumber = value;
+    edit([value](hmi::Element& el) { el.DeviceNumber = value; });
 }
 
 void FunctionKeyPanel::GroupBox14MouseMove() {
-    hmi::Element* el = CurrentKey(host_);
-    if (!el) return;
-    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit18, UpDown18, &el->DeviceNumber).Run(); });
+    if (!editedElement()) return;
+    RunGuarded(host_, [&] {
+        edit([this](hmi::Element& el) { HoverCommit().Bounded(MaskEdit18, UpDown18, &el.DeviceNumber).Run(); });
+    });
 }
 
 void FunctionKeyPanel::UpDown15Click() {
     const int value = ShowStep(MaskEdit15, UpDown15);
-    if (hmi::Element* el = CurrentKey(host_)) el->TargetScreen = value;
+    edit([value](hmi::Element& el) { el.TargetScreen = value; });
 }
 
 void FunctionKeyPanel::GroupBox4MouseMove() {
-    hmi::Element* el = CurrentKey(host_);
-    if (!el) return;
-    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit15, UpDown15, &el->TargetScreen).Run(); });
+    if (!editedElement()) return;
+    RunGuarded(host_, [&] {
+        edit([this](hmi::Element& el) { HoverCommit().Bounded(MaskEdit15, UpDown15, &el.TargetScreen).Run(); });
+    });
 }
 
 void FunctionKeyPanel::MaskEdit18KeyPress() { ApplyBlankGuard(MaskEdit18); }
@@ -183,18 +169,18 @@ void FunctionKeyPanel::MaskEdit15KeyPress() { ApplyBlankGuard(MaskEdit15); }
 
 void FunctionKeyPanel::CheckBox5Click() {
     if (loading_) return;
-    if (hmi::Element* el = CurrentKey(host_)) el->KeyEncrypted = CheckBox5->isChecked() ? 1 : 0;
+    const int on = CheckBox5->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.KeyEncrypted = on; });
 }
 
 // Fills the controls of both actions from element e without writing back:
 // the handlers are held off while the controls are set, so loading an
 // element never changes the current one.
 void FunctionKeyPanel::LoadElement(int e) {
-    const hmi::EditorState& s = host_.state();
-    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
-    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
+    const std::optional<hmi::Element> loaded = elementToLoad(e);
+    if (!loaded) return;
+    const hmi::Element& el = *loaded;
     ShowPosition(el.PosX, el.PosY);
-    host_.canvas().DrawElementVisual(e);
 
     loading_ = true;
     ShowChoice(ComboBox4, el.Key);
@@ -218,5 +204,4 @@ void FunctionKeyPanel::LoadElement(int e) {
     loading_ = false;
 
     showActionGroup();
-    if (e == s.CurrentElement) host_.canvas().SetSelectionFrame(e);
 }

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "canvas/lcdpreview.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numericfield.h"
@@ -12,7 +11,7 @@
 #include "panels/updown.h"
 
 LampPanel::LampPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("指示灯属性"), QStringLiteral("GroupBoxLed"), host, parent) {
+    : ElementPanel(QStringLiteral("指示灯属性"), QStringLiteral("GroupBoxLed"), hmi::KindLamp, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindLamp,
                                   {QStringLiteral("GroupBox5"), QStringLiteral("MaskEdit1"),
                                    QStringLiteral("MaskEdit2"), QStringLiteral("UpDown1"),
@@ -48,40 +47,34 @@ LampPanel::LampPanel(PanelHost& host, QWidget* parent)
     });
 }
 
-hmi::Element* LampPanel::currentLamp() {
-    hmi::Element* el = host_.currentElement();
-    return el && el->Present != 0 && el->Kind == hmi::KindLamp ? el : nullptr;
-}
-
 void LampPanel::LoadElement(int e) {
-    const hmi::EditorState& s = host_.state();
-    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
-    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
-    ShowPosition(el.PosX, el.PosY);
-    ShowChoice(ComboBox1, el.DeviceType);
-    MaskEdit3->setText(QString::number(el.DeviceNumber));
-    UpDown3->setPosition(el.DeviceNumber);
-    if (el.Mode != 0)
+    const std::optional<hmi::Element> el = elementToLoad(e);
+    if (!el) return;
+    ShowPosition(el->PosX, el->PosY);
+    ShowChoice(ComboBox1, el->DeviceType);
+    MaskEdit3->setText(QString::number(el->DeviceNumber));
+    UpDown3->setPosition(el->DeviceNumber);
+    if (el->Mode != 0)
         SetCheckedQuietly(RadioButton2, RadioButton1);
     else
         SetCheckedQuietly(RadioButton1, RadioButton2);
-    // The picture follows the logic also when the buttons did not change.
-    host_.canvas().DrawElementVisual(e);
 }
 
 void LampPanel::ComboBox1Change() {
-    if (hmi::Element* el = currentLamp()) el->DeviceType = ChosenEntry(ComboBox1);
+    const int chosen = ChosenEntry(ComboBox1);
+    edit([chosen](hmi::Element& el) { el.DeviceType = chosen; });
 }
 
 void LampPanel::UpDown3Click() {
     const int number = ShowStep(MaskEdit3, UpDown3);
-    if (hmi::Element* el = currentLamp()) el->DeviceNumber = number;
+    edit([number](hmi::Element& el) { el.DeviceNumber = number; });
 }
 
 void LampPanel::GroupBox6MouseMove() {
-    hmi::Element* el = currentLamp();
-    if (!el) return;
-    RunGuarded(host_, [&] { HoverCommit().Bounded(MaskEdit3, UpDown3, &el->DeviceNumber).Run(); });
+    if (!editedElement()) return;
+    RunGuarded(host_, [&] {
+        edit([this](hmi::Element& el) { HoverCommit().Bounded(MaskEdit3, UpDown3, &el.DeviceNumber).Run(); });
+    });
 }
 
 void LampPanel::UpDown3MouseMove() { GroupBox6MouseMove(); }
@@ -97,8 +90,5 @@ void LampPanel::RadioButton2Click() {
 }
 
 void LampPanel::setLogic(int mode) {
-    hmi::Element* el = currentLamp();
-    if (!el) return;
-    el->Mode = mode;
-    host_.canvas().DrawElementVisual(host_.state().CurrentElement);
+    edit([mode](hmi::Element& el) { el.Mode = mode; });
 }

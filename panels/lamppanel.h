@@ -19,8 +19,7 @@ class LampPanel : public ElementPanel {
 public:
     LampPanel(PanelHost& host, QWidget* parent = nullptr);
 
-    // Position fields, device list, device number and logic from element e;
-    // its picture follows its logic.
+    // Position fields, device list, device number and logic from element e.
     void LoadElement(int e) override;
 
     void ComboBox1Change();       // DeviceType := chosen entry (-1 for none)
@@ -39,6 +38,5 @@ public:
     QRadioButton* RadioButton2 = nullptr;
 
 private:
-    hmi::Element* currentLamp();
     void setLogic(int mode);
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QtGlobal>
 
-#include "canvas/lcdpreview.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
@@ -104,17 +103,5 @@ void PositionGroup::MoveTo(Axis axis, int cell) {
     MaskEdit* edit = axis == Axis::X ? xEdit_ : yEdit_;
     edit->setText(QString::number(cell * DotsPerCell));
 
-    hmi::Element* el = host_.currentElement();
-    if (!el || el->Present == 0 || el->Kind != kind_) return;
-    const int e = host_.state().CurrentElement;
-    LcdPreview& canvas = host_.canvas();
-    QLabel* visual = canvas.visual(e);
-    if (axis == Axis::X) {
-        visual->move(LcdPreview::CellPixels * cell + LcdPreview::VisualOffsetX, visual->y());
-        el->PosX = cell;
-    } else {
-        visual->move(visual->x(), LcdPreview::CellPixels * cell + LcdPreview::VisualOffsetY);
-        el->PosY = cell;
-    }
-    canvas.SetSelectionFrame(e);
+    host_.EditCurrent(kind_, [axis, cell](hmi::Element& el) { (axis == Axis::X ? el.PosX : el.PosY) = cell; });
 }

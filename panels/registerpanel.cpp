@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "canvas/lcdpreview.h"
 #include "model/registerreadout.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
@@ -23,7 +22,7 @@ constexpr int DigitsButtonMax = 9000;
 }  // namespace
 
 RegisterPanel::RegisterPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("寄存器属性"), QStringLiteral("GroupBoxD"), host, parent) {
+    : ElementPanel(QStringLiteral("寄存器属性"), QStringLiteral("GroupBoxD"), hmi::KindRegister, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindRegister,
                                   {QStringLiteral("GroupBox7"), QStringLiteral("MaskEdit6"),
                                    QStringLiteral("MaskEdit7"), QStringLiteral("UpDown6"),
@@ -118,11 +117,6 @@ void RegisterPanel::createDisplayGroup() {
     connect(MaskEdit14, &MaskEdit::keyPressed, this, [this] { MaskEdit14KeyPress(); });
 }
 
-hmi::Element* RegisterPanel::currentRegister() {
-    hmi::Element* el = host_.currentElement();
-    return el && el->Present != 0 && el->Kind == hmi::KindRegister ? el : nullptr;
-}
-
 void RegisterPanel::updateEnabling() {
     const bool settable = CheckBox1->isChecked();
     CheckBox2->setEnabled(settable);
@@ -133,151 +127,149 @@ void RegisterPanel::updateEnabling() {
     CheckBox6->setEnabled(RadioButton3->isChecked());
 }
 
-void RegisterPanel::correctDigits(hmi::Element& el) {
-    hmi::NormaliseDigits(el);
-    MaskEdit11->setText(QString::number(el.Digits));
-    UpDown12->setPosition(el.Digits);
-}
-
-void RegisterPanel::redrawReadout(int e) {
-    LcdPreview& canvas = host_.canvas();
-    canvas.DrawElementVisual(e);
-    if (e == host_.state().CurrentElement) canvas.SetSelectionFrame(e);
+void RegisterPanel::showDigits(int digits, int decimals) {
+    MaskEdit11->setText(QString::number(digits));
+    UpDown12->setPosition(digits);
+    MaskEdit14->setText(QString::number(decimals));
+    UpDown13->setPosition(decimals);
 }
 
 void RegisterPanel::LoadElement(int e) {
-    const hmi::EditorState& s = host_.state();
-    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
-    hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
-    ShowPosition(el.PosX, el.PosY);
+    const std::optional<hmi::Element> el = elementToLoad(e);
+    if (!el) return;
+    ShowPosition(el->PosX, el->PosY);
 
-    ShowChoice(ComboBox2, el.DeviceType);
-    MaskEdit8->setText(QString::number(el.DeviceNumber));
-    UpDown8->setPosition(el.DeviceNumber);
-    ShowChoice(ComboBox3, el.RegisterCount);
+    ShowChoice(ComboBox2, el->DeviceType);
+    MaskEdit8->setText(QString::number(el->DeviceNumber));
+    UpDown8->setPosition(el->DeviceNumber);
+    ShowChoice(ComboBox3, el->RegisterCount);
 
     // The controls take the element's values without writing them back.
-    SetCheckedQuietly(CheckBox1, el.Settable != 0);
-    SetCheckedQuietly(CheckBox3, el.Encrypted != 0);
-    SetCheckedQuietly(CheckBox2, el.LimitsOn != 0);
+    SetCheckedQuietly(CheckBox1, el->Settable != 0);
+    SetCheckedQuietly(CheckBox3, el->Encrypted != 0);
+    SetCheckedQuietly(CheckBox2, el->LimitsOn != 0);
 
-    MaskEdit9->setText(QString::number(el.Upper));
-    MaskEdit10->setText(QString::number(el.Lower));
-    MaskEdit14->setText(QString::number(el.Decimals));
-    UpDown13->setPosition(el.Decimals);
+    MaskEdit9->setText(QString::number(el->Upper));
+    MaskEdit10->setText(QString::number(el->Lower));
 
-    SetCheckedQuietly(CheckBox4, el.LeadingZeros != 0);
-    SetCheckedQuietly(CheckBox6, el.Signed != 0);
-    if (el.HexBcd == 1)
+    SetCheckedQuietly(CheckBox4, el->LeadingZeros != 0);
+    SetCheckedQuietly(CheckBox6, el->Signed != 0);
+    if (el->HexBcd == 1)
         SetCheckedQuietly(RadioButton4, RadioButton3);
     else
         SetCheckedQuietly(RadioButton3, RadioButton4);
     updateEnabling();
-
-    correctDigits(el);
-    redrawReadout(e);
+    showDigits(el->Digits, el->Decimals);
 }
 
 void RegisterPanel::ComboBox2Change() {
-    if (hmi::Element* el = currentRegister()) el->DeviceType = ChosenEntry(ComboBox2);
+    const int chosen = ChosenEntry(ComboBox2);
+    edit([chosen](hmi::Element& el) { el.DeviceType = chosen; });
 }
 
 void RegisterPanel::ComboBox3Change() {
-    if (hmi::Element* el = currentRegister()) el->RegisterCount = ChosenEntry(ComboBox3);
+    const int chosen = ChosenEntry(ComboBox3);
+    edit([chosen](hmi::Element& el) { el.RegisterCount = chosen; });
 }
 
 void RegisterPanel::UpDown8Click() {
     const int number = ShowStep(MaskEdit8, UpDown8);
-    if (hmi::Element* el = currentRegister()) el->DeviceNumber = number;
+    edit([number](hmi::Element& el) { el.DeviceNumber = number; });
 }
 
 void RegisterPanel::GroupBox10MouseMove() {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
+    if (!editedElement()) return;
     // All three are read before any is stored: a text that does not
     // convert ends the event with nothing stored.
     RunGuarded(host_, [&] {
-        HoverCommit()
-            .Bounded(MaskEdit8, UpDown8, &el->DeviceNumber)
-            .Unbounded(MaskEdit9, &el->Upper, LimitReadChars)
-            .Unbounded(MaskEdit10, &el->Lower, LimitReadChars)
-            .Run();
+        edit([this](hmi::Element& el) {
+            HoverCommit()
+                .Bounded(MaskEdit8, UpDown8, &el.DeviceNumber)
+                .Unbounded(MaskEdit9, &el.Upper, LimitReadChars)
+                .Unbounded(MaskEdit10, &el.Lower, LimitReadChars)
+                .Run();
+        });
     });
 }
 
 void RegisterPanel::CheckBox1Click() {
-    if (hmi::Element* el = currentRegister()) el->Settable = CheckBox1->isChecked() ? 1 : 0;
+    const int on = CheckBox1->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.Settable = on; });
     updateEnabling();
 }
 
 void RegisterPanel::CheckBox2Click() {
-    if (hmi::Element* el = currentRegister()) el->LimitsOn = CheckBox2->isChecked() ? 1 : 0;
+    const int on = CheckBox2->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.LimitsOn = on; });
     updateEnabling();
 }
 
 void RegisterPanel::CheckBox3Click() {
-    if (hmi::Element* el = currentRegister()) el->Encrypted = CheckBox3->isChecked() ? 1 : 0;
+    const int on = CheckBox3->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.Encrypted = on; });
 }
 
 void RegisterPanel::UpDown10Click(UpDown::Direction direction) {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
-    el->Upper = StepUnbounded(el->Upper, direction, MaskEdit9, UpDown10);
+    edit([&](hmi::Element& el) { el.Upper = StepUnbounded(el.Upper, direction, MaskEdit9, UpDown10); });
 }
 
 void RegisterPanel::UpDown11Click(UpDown::Direction direction) {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
-    el->Lower = StepUnbounded(el->Lower, direction, MaskEdit10, UpDown11);
+    edit([&](hmi::Element& el) { el.Lower = StepUnbounded(el.Lower, direction, MaskEdit10, UpDown11); });
+}
+
+// Digits and decimals are kept valid as they are edited: Digits in 1..10
+// and not below Decimals, Decimals not above Digits. Refused values are put
+// back at once, buttons included, so the next click steps from the value
+// shown.
+void RegisterPanel::editDigits(const std::function<void(hmi::Element&)>& change) {
+    const hmi::Element* current = editedElement();
+    if (!current) return;
+    hmi::Element el = *current;
+    change(el);
+    hmi::NormaliseDigits(el);
+    showDigits(el.Digits, el.Decimals);
+    edit([&el](hmi::Element& edited) {
+        edited.Digits = el.Digits;
+        edited.Decimals = el.Decimals;
+    });
 }
 
 void RegisterPanel::GroupBox11MouseMove() {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
+    if (!editedElement()) return;
     // The fields are disabled and show the stored values, which their
     // buttons already hold; only a text the user got into them is taken.
     RunGuarded(host_, [&] {
-        HoverCommit()
-            .Bounded(MaskEdit11, UpDown12, &el->Digits)
-            .Bounded(MaskEdit14, UpDown13, &el->Decimals)
-            .Run();
+        editDigits([this](hmi::Element& el) {
+            HoverCommit().Bounded(MaskEdit11, UpDown12, &el.Digits).Bounded(MaskEdit14, UpDown13, &el.Decimals).Run();
+        });
     });
 }
 
 void RegisterPanel::UpDown12Click() {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
-    el->Digits = UpDown12->position();
-    // Refused values are put back at once, button included, so the next
-    // click steps from the value shown.
-    correctDigits(*el);
-    redrawReadout(host_.state().CurrentElement);
+    const int digits = UpDown12->position();
+    editDigits([digits](hmi::Element& el) { el.Digits = digits; });
 }
 
 void RegisterPanel::UpDown13Click() {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
-    el->Decimals = qMin(UpDown13->position(), el->Digits);
-    MaskEdit14->setText(QString::number(el->Decimals));
-    UpDown13->setPosition(el->Decimals);
-    redrawReadout(host_.state().CurrentElement);
+    const int decimals = UpDown13->position();
+    editDigits([decimals](hmi::Element& el) { el.Decimals = qMin(decimals, el.Digits); });
 }
 
 void RegisterPanel::CheckBox4Click() {
-    if (hmi::Element* el = currentRegister()) el->LeadingZeros = CheckBox4->isChecked() ? 1 : 0;
+    const int on = CheckBox4->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.LeadingZeros = on; });
 }
 
 void RegisterPanel::CheckBox6Click() {
-    hmi::Element* el = currentRegister();
-    if (!el) return;
-    el->Signed = CheckBox6->isChecked() ? 1 : 0;
-    redrawReadout(host_.state().CurrentElement);
+    const int on = CheckBox6->isChecked() ? 1 : 0;
+    edit([on](hmi::Element& el) { el.Signed = on; });
 }
 
 // Both mode buttons do the same: the stored mode and whether 有符号数 can be
 // used follow the chosen button; the sign itself and the readout stay.
 void RegisterPanel::RadioButton3Click() {
-    if (hmi::Element* el = currentRegister()) el->HexBcd = RadioButton4->isChecked() ? 1 : 0;
+    const int hex = RadioButton4->isChecked() ? 1 : 0;
+    edit([hex](hmi::Element& el) { el.HexBcd = hex; });
     updateEnabling();
 }
 

@@ -11,6 +11,8 @@
 // The handlers write only a current element that is a register.
 #pragma once
 
+#include <functional>
+
 #include "panels/elementpanel.h"
 #include "panels/updown.h"
 
@@ -31,8 +33,7 @@ public:
 
     RegisterPanel(PanelHost& host, QWidget* parent = nullptr);
 
-    // Every control from element e; Digits is brought into 1..10 and not
-    // below Decimals, and the sample readout is redrawn.
+    // Every control from element e.
     void LoadElement(int e) override;
 
     void ComboBox2Change();       // DeviceType := chosen entry (-1 for none)
@@ -83,11 +84,11 @@ public:
 private:
     void createRegisterGroup();
     void createDisplayGroup();
-    hmi::Element* currentRegister();
     // Applies the enabling rules to the check boxes and limit controls.
     void updateEnabling();
-    // Digits into 1..10 and not below Decimals; the field and its button
-    // show the result.
-    void correctDigits(hmi::Element& el);
-    void redrawReadout(int e);
+    // The digits and decimals fields and their buttons.
+    void showDigits(int digits, int decimals);
+    // Commits a change of digits or decimals with Digits brought into 1..10
+    // and not below Decimals; the fields show what is stored.
+    void editDigits(const std::function<void(hmi::Element&)>& change);
 };

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "canvas/lcdpreview.h"
 #include "panels/gbkencode.h"
 #include "panels/gbktext.h"
 #include "panels/hovergroupbox.h"
@@ -12,7 +11,7 @@
 #include "panels/positiongroup.h"
 
 StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("文本属性"), QStringLiteral("GroupBoxSTR"), host, parent) {
+    : ElementPanel(QStringLiteral("文本属性"), QStringLiteral("GroupBoxSTR"), hmi::KindText, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindText,
                                   {QStringLiteral("GroupBox8"), QStringLiteral("MaskEdit4"),
                                    QStringLiteral("MaskEdit5"), QStringLiteral("UpDown4"),
@@ -31,40 +30,33 @@ StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
 }
 
 void StaticTextPanel::LoadElement(int e) {
-    const hmi::EditorState& s = host_.state();
-    if (s.CurrentScreen < 1 || s.CurrentScreen > hmi::MaxScreens) return;
-    const hmi::Element& el = host_.project().screen(s.CurrentScreen).element(e);
-    ShowPosition(el.PosX, el.PosY);
-    {
-        // The element already holds its text: showing it must not store it
-        // again (a re-encoded copy could differ from the stored bytes).
-        const QSignalBlocker blocker(STREDIT);
-        STREDIT->setText(FromGbk(el.Text));
-    }
-    LcdPreview& canvas = host_.canvas();
-    canvas.DrawElementVisual(e);
-    if (e == s.CurrentElement) canvas.SetSelectionFrame(e);
+    const std::optional<hmi::Element> el = elementToLoad(e);
+    if (!el) return;
+    ShowPosition(el->PosX, el->PosY);
+    // The element already holds its text: showing it must not store it
+    // again (a re-encoded copy could differ from the stored bytes). A field
+    // showing it already keeps its cursor.
+    const QString text = FromGbk(el->Text);
+    if (STREDIT->text() == text) return;
+    const QSignalBlocker blocker(STREDIT);
+    STREDIT->setText(text);
 }
 
 void StaticTextPanel::STREDITChange() {
-    hmi::Element* el = host_.currentElement();
-    if (!el || el->Kind != hmi::KindText) return;
+    const hmi::Element* el = editedElement();
+    if (!el) return;
 
     const QString text = STREDIT->text();
     // The field showing exactly the stored text (for instance one whose last
     // byte is a lone lead byte, shown as a replacement character) stores
     // nothing, so such bytes survive.
-    if (text != FromGbk(el->Text)) {
-        const std::optional<std::string> bytes = EncodeGbk(text);
-        if (!bytes) {
-            PutBackText(STREDIT, FromGbk(el->Text), text);
-            host_.reportError(UnencodableTextMessage());
-            return;
-        }
-        el->Text = *bytes;
+    if (text == FromGbk(el->Text)) return;
+    std::optional<std::string> bytes = EncodeGbk(text);
+    if (!bytes) {
+        PutBackText(STREDIT, FromGbk(el->Text), text);
+        host_.reportError(UnencodableTextMessage());
+        return;
     }
-    LcdPreview& canvas = host_.canvas();
-    const int e = host_.state().CurrentElement;
-    canvas.DrawElementVisual(e);
-    canvas.SetSelectionFrame(e);
+    // Typing in the field is one step until the field is left.
+    edit([&bytes](hmi::Element& edited) { edited.Text = std::move(*bytes); }, Document::ElementEdit::Text, STREDIT);
 }

@@ -2,7 +2,7 @@
 // text of a static text element.
 //
 // Every change of the text field is stored at once as the element's Text
-// (code page 936) and redraws its visual. The field holds at most
+// (code page 936); typing in the field is one undo step until it is left. The field holds at most
 // MaxTextChars characters: all of them are stored and drawn (the preview
 // shows them running past the LCD's right edge), while the project file
 // keeps the first 24 bytes.
@@ -23,11 +23,11 @@ public:
 
     StaticTextPanel(PanelHost& host, QWidget* parent = nullptr);
 
-    // Position fields and STREDIT from element e, whose visual is redrawn.
+    // Position fields and STREDIT from element e.
     void LoadElement(int e) override;
 
-    // Change of STREDIT: stores and draws the text of the current element
-    // when that is a static text. A text that code page 936 cannot hold is
+    // Change of STREDIT: stores the text of the current element when that
+    // is a static text. A text that code page 936 cannot hold is
     // reported and the field goes back to the stored text.
     void STREDITChange();
 

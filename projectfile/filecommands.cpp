@@ -1,5 +1,7 @@
 #include "projectfile/filecommands.h"
 
+#include <memory>
+
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
@@ -52,20 +54,28 @@ WriteStepResult RunWriteStep(const Project& project, EditorState& state,
     return result;
 }
 
+const char* const NoProjectReason = "这不是项目文件：文件开头没有项目数据，未打开。";
+
 ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& state,
                            const AskFileName& askOpen) {
     ReadStepResult result;
     const bool download = state.DownloadPending;
+    const std::string before = state.FileName;
     if (!download) {
         state.FileName.clear();
         state.FileName = askOpen();
     }
     ReadOutcome outcome;
     if (!state.FileName.empty()) {
-        result.Error = ReadProjectFile(state.FileName, project, image, &outcome);
+        Project read = project;
+        auto readImage = std::make_unique<ImageBuffer>();
+        result.Error = ReadProjectFile(state.FileName, read, *readImage, &outcome);
+        if (!result.Error && !outcome.HoldsProject) result.Error = FileError{state.FileName, NoProjectReason};
         if (result.Error) {
-            if (!download) state.FileName.clear();
+            if (!download) state.FileName = before;
         } else {
+            project = std::move(read);
+            image = std::move(*readImage);
             result.Read = true;
             result.Caption = CaptionForFile(state.FileName);
             result.SelectFirstScreen = outcome.SelectFirstScreen;

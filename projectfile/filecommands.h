@@ -80,11 +80,19 @@ struct ReadStepResult {
 };
 
 // Without a pending download: empties FileName and asks for a file to open.
-// With one: reads back FileName without asking. A file that cannot be read
-// changes neither the model, the image nor the title, and ends the download;
-// after a failed open FileName is empty as after a cancelled one. A download
-// of a file too large for the image ends after reading, with an error.
+// With one: reads back FileName without asking. The file is read into
+// `project`, which the caller gives as it wants to start from (the editor:
+// a new, empty project), and `image`. A file that cannot be read, or that
+// holds no project (it does not begin as every project file does), changes
+// neither the caller's project and image (they are only written on
+// success) nor the title, and ends the download; FileName is then what it
+// was before the step, as the title still shows. A cancelled dialog leaves
+// FileName empty. A download of a file too large for the image ends after
+// reading, with an error.
 ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& state,
                            const AskFileName& askOpen);
+
+// Why a file that holds no project is not opened (UTF-8).
+extern const char* const NoProjectReason;
 
 }  // namespace hmi

@@ -222,7 +222,18 @@ ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project
     outcome.SelectFirstScreen = project.ScreenCount >= 1;
     outcome.ImageLength = ComputeImageLength(image);
     outcome.FileSize = size;
+    outcome.HoldsProject = StartsAsProjectFile(data, size);
     return outcome;
+}
+
+bool StartsAsProjectFile(const std::uint8_t* data, std::size_t size) {
+    if (size < LineBytes) return false;
+    // The block of position 1 opens with its Present section.
+    if (data[0] == 0x80 && data[1] == 0x01) return true;
+    // A project without screens is its end lines alone.
+    for (std::size_t k = 0; k < LineBytes; ++k)
+        if (data[k] != EndByte) return false;
+    return true;
 }
 
 }  // namespace hmi

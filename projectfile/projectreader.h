@@ -31,7 +31,14 @@ struct ReadOutcome {
     // ComPort -1): the project was saved for a port the editor keeps itself.
     // ComPort is read as 0 all the same.
     bool PortOutsideList = false;
+    // The file begins as a project file does (StartsAsProjectFile).
+    bool HoldsProject = false;
 };
+
+// The bytes begin as every project file does: with the Present section of
+// screen position 1, or, for a project without screens, with an end line.
+// The reader itself takes any bytes; the editor refuses to open others.
+bool StartsAsProjectFile(const std::uint8_t* data, std::size_t size);
 
 // Fills image from the first 300,001 bytes of data (past its end each
 // position takes the last byte; empty data gives 0xEE throughout) and sets

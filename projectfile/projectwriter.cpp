@@ -53,7 +53,7 @@ void WriteNumberedRecords(LineWriter& out, const Screen& screen, int p, std::uin
     if (any) out.SectionEnd(LineHeader{tag, p});
 }
 
-void WriteStaticTexts(LineWriter& out, const Screen& screen, int p, const FontSet& fonts) {
+void WriteStaticTexts(LineWriter& out, const Screen& screen, int p, const FontSet* fonts) {
     bool any = false;
     for (int slot = 1; slot <= MaxElements; ++slot) {
         const Element* el = PresentElement(screen, slot);
@@ -66,13 +66,13 @@ void WriteStaticTexts(LineWriter& out, const Screen& screen, int p, const FontSe
             out.Put(header, b);
         }
         out.Put(header, 0x00);
-        WriteTextGlyphs(out, p, field, ByteAfterField(el->Text), fonts);
+        if (fonts) WriteTextGlyphs(out, p, field, ByteAfterField(el->Text), *fonts);
         any = true;
     }
     if (any) out.SectionEnd(LineHeader{0xA1, p});
 }
 
-void WriteDynamicTexts(LineWriter& out, const Screen& screen, int p, const FontSet& fonts) {
+void WriteDynamicTexts(LineWriter& out, const Screen& screen, int p, const FontSet* fonts) {
     bool any = false;
     for (int slot = 1; slot <= MaxElements; ++slot) {
         const Element* el = PresentElement(screen, slot);
@@ -85,7 +85,7 @@ void WriteDynamicTexts(LineWriter& out, const Screen& screen, int p, const FontS
             out.Fill();
             for (std::uint8_t b : field) out.Put(header, b);
             out.Put(header, 0x00);
-            WriteTextGlyphs(out, p, field, ByteAfterField(text), fonts);
+            if (fonts) WriteTextGlyphs(out, p, field, ByteAfterField(text), *fonts);
             any = true;
         }
     }
@@ -111,7 +111,8 @@ void WriteDescriptionsAndSettings(LineWriter& out, const Project& project) {
     out.Write(project.Buzzer ? 1 : 0);
 }
 
-void WriteBlock(LineWriter& out, const Project& project, int p, const FontSet& fonts) {
+// fonts: nullptr leaves the glyph lines out.
+void WriteBlock(LineWriter& out, const Project& project, int p, const FontSet* fonts) {
     const Screen& screen = project.screen(p);
     WriteOneByteSections(out, screen, p, 0x80, 0x88);
     WriteNumberedRecords(out, screen, p, 0x84, &Element::DeviceNumber, 2,
@@ -150,7 +151,9 @@ FontNeeds ProjectFontNeeds(const Project& project) {
     return needs;
 }
 
-std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSet& fonts) {
+namespace {
+
+std::vector<std::uint8_t> WriteBytes(const Project& project, const FontSet* fonts) {
     LineWriter out;
     for (int p = 1; p <= WrittenScreens(project); ++p) WriteBlock(out, project, p, fonts);
     out.Fill();
@@ -160,6 +163,16 @@ std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSe
         while (!out.AtLineStart()) out.Write(EndByte);
     }
     return out.Take();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSet& fonts) {
+    return WriteBytes(project, &fonts);
+}
+
+std::vector<std::uint8_t> WriteProjectBytesWithoutGlyphs(const Project& project) {
+    return WriteBytes(project, nullptr);
 }
 
 }  // namespace hmi

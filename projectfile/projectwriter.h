@@ -21,6 +21,10 @@ FontNeeds ProjectFontNeeds(const Project& project);
 // font is not loaded gets a blank glyph, so load ProjectFontNeeds first.
 std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSet& fonts);
 
+// The file's bytes without the glyph lines, which the reader passes over:
+// every field of the project, and no font file needed. A recovery copy.
+std::vector<std::uint8_t> WriteProjectBytesWithoutGlyphs(const Project& project);
+
 // The two functions below read and write files; they are defined in
 // projectfiles.cpp, in hmicore (file access on QtCore).
 

@@ -20,13 +20,12 @@ const std::string kChineseLine =
 // 24 bytes mixing letters and characters.
 const std::string kMixedLine = "Temp \xCE\xC4\xD7\xD6 = 12.5 \xB2\xE2\xCA\xD4 ok";
 
-// A window with a new project of two screens; screen 1 holds 48 elements of
+// A window with a project of two screens; screen 1 holds 48 elements of
 // every kind in turn, texts of 24 bytes.
-void FillScreen(TForm1& w) {
-    w.N5Click();
-    w.BitBtn1Click();
-    w.BitBtn1Click();
-    hmi::Screen& screen = w.project().screen(1);
+void FillScreen(TForm1& w, int screens = 2) {
+    hmi::Project project;
+    project.ScreenCount = screens;
+    hmi::Screen& screen = project.screen(1);
     for (int e = 1; e <= hmi::MaxElements; ++e) {
         const auto kind = static_cast<hmi::ElementKind>(1 + (e - 1) % 6);
         hmi::PlaceElement(screen, e, kind, (e * 3) % 23, (e * 5) % 7);
@@ -39,6 +38,9 @@ void FillScreen(TForm1& w) {
         el.Key = e % 8;
         el.Mode = e % 2;
     }
+    for (int p = 2; p <= screens; ++p) project.screen(p) = project.screen(1);
+    w.document().Replace(std::move(project), Document::Origin::Opened);
+    w.SelectScreenRow(1, true);
 }
 
 void BM_SelectScreenOf48(benchmark::State& state) {
@@ -68,10 +70,8 @@ BENCHMARK(BM_SelectScreenOf48DotView)->Unit(benchmark::kMillisecond);
 void BM_RenderFortyScreensToPng(benchmark::State& state) {
     TForm1 w;
     w.FontSearchPath = {HMI_FONT_DIR};
-    FillScreen(w);
-    hmi::Project& project = w.project();
-    project.ScreenCount = hmi::MaxScreens;
-    for (int p = 2; p <= hmi::MaxScreens; ++p) project.screen(p) = project.screen(1);
+    FillScreen(w, hmi::MaxScreens);
+    const hmi::Project& project = w.project();
     const hmi::FontSet& fonts = w.LcdFonts();
     QTemporaryDir dir;
     for (auto _ : state) {
@@ -83,22 +83,25 @@ void BM_RenderFortyScreensToPng(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFortyScreensToPng)->Unit(benchmark::kMillisecond);
 
-// What one keystroke in a text field costs the preview: the text changes by
-// one byte and its visual is redrawn and reframed.
+// What one keystroke in a text field costs: the text changes by one byte
+// through the document (merged into the typing step), and the preview
+// redraws and reframes its visual.
 void BM_RedrawTextAfterKeystroke(benchmark::State& state) {
     TForm1 w;
     FillScreen(w);
-    w.SelectScreenRow(1, true);
     w.state().CurrentElement = 1;
-    hmi::Element& el = w.project().screen(1).element(1);
+    w.canvas().SetSelectionFrame(1);
+    hmi::Element el = w.project().screen(1).element(1);
     el.Text = kMixedLine;
+    const int typing = 0;
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
-        if (longer) el.Text.push_back('x');
-        else el.Text.pop_back();
-        w.canvas().DrawElementVisual(1);
-        w.canvas().SetSelectionFrame(1);
+        if (longer)
+            el.Text.push_back('x');
+        else
+            el.Text.pop_back();
+        w.document().ChangeElement(1, 1, el, Document::ElementEdit::Text, &typing);
     }
 }
 BENCHMARK(BM_RedrawTextAfterKeystroke)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,8 @@ struct DotDriver : FormDriver {
 void EveryKind(FormDriver& d) {
     d.newProject();
     d.addScreen();
-    hmi::Screen& s = d.screen(1);
+    hmi::Project project = d.w.project();
+    hmi::Screen& s = project.screen(1);
     hmi::PlaceElement(s, 1, hmi::KindText, 0, 0);
     s.element(1).Text = "A\xD6\xD0 x";
     hmi::PlaceElement(s, 2, hmi::KindDynamicText, 8, 0);
@@ -50,7 +51,8 @@ void EveryKind(FormDriver& d) {
     s.element(7).Text = "";
     hmi::PlaceElement(s, 8, hmi::KindBarGraph, 18, 4);
     s.element(8).Height = 0;
-    d.w.SelectScreenRow(1, true);
+    d.load(std::move(project));
+    d.messages.clear();  // reading said it corrected the digits
 }
 
 QList<QRect> Geometries(FormDriver& d) {
@@ -176,13 +178,15 @@ private slots:
         d.newProject();
         d.addScreen();
         d.addScreen();  // both numbered 1
-        hmi::Screen& s = d.screen(2);
+        hmi::Project project = d.w.project();
+        hmi::Screen& s = project.screen(2);
         hmi::PlaceElement(s, 1, hmi::KindText, 21, 0);
         s.element(1).Text = "ab\xAA\xA1";  // past the edge, a character with no glyph
         hmi::PlaceElement(s, 2, hmi::KindLamp, 21, 1);  // overlaps the text
         hmi::PlaceElement(s, 3, hmi::KindFunctionKey, 0, 4);
         s.element(3).KeyAction = 1;
         s.element(3).TargetScreen = 192;  // no screen, and 0xC0 in the file
+        d.load(std::move(project));
         d.w.ComboBox10->setCurrentIndex(-1);  // a link type the file cannot keep
         d.w.CheckProjectClick();
 
@@ -220,8 +224,10 @@ private slots:
         DotDriver d;
         d.newProject();
         d.addScreen();
-        hmi::PlaceElement(d.screen(1), 1, hmi::KindText, 22, 0);  // runs past the edge
-        d.screen(1).UpScreen = d.screen(1).DownScreen = 1;
+        hmi::Project project = d.w.project();
+        hmi::PlaceElement(project.screen(1), 1, hmi::KindText, 22, 0);  // runs past the edge
+        project.screen(1).UpScreen = project.screen(1).DownScreen = 1;
+        d.load(std::move(project));
         const QString path = dir.filePath(QStringLiteral("p.hmi"));
         d.w.askSaveFileName = [&] { return path; };
         d.w.N8Click();
@@ -246,7 +252,7 @@ private slots:
         d.state().DownloadPending = false;
 
         // Without problems nothing is asked.
-        d.element(1).PosX = 0;
+        d.editElement(1, 1, [](hmi::Element& el) { el.PosX = 0; });
         d.w.N11Click();
         QCOMPARE(asked, 2);
         QVERIFY(d.state().DownloadPending);

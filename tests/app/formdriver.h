@@ -11,12 +11,14 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "app/screenpanel.h"
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
 #include "model/project.h"
+#include "model/projectcompare.h"
 #include "panels/maskedit.h"
 #include "panels/updown.h"
 
@@ -38,8 +40,31 @@ public:
     }
 
     hmi::EditorState& state() { return w.state(); }
-    hmi::Screen& screen(int p) { return w.project().screen(p); }
-    hmi::Element& element(int e) { return w.project().screen(w.state().CurrentScreen).element(e); }
+    const hmi::Screen& screen(int p) { return w.project().screen(p); }
+    const hmi::Element& element(int e) { return w.project().screen(w.state().CurrentScreen).element(e); }
+
+    // The project as if opened from a file, screen 1 shown (when it has one).
+    void load(hmi::Project project) {
+        w.document().Replace(std::move(project), Document::Origin::Opened);
+        w.SelectScreenRow(1, true);
+    }
+    // 确定 of the screen panel for screen p with these values.
+    void confirmScreen(int p, int number, int up, int down, const std::string& description) {
+        w.document().ConfirmScreen(p, {number, up, down, description});
+    }
+    // The screen's own fields changed as 确定 would store them.
+    template <typename Change>
+    void editScreen(int p, Change&& change) {
+        hmi::ScreenFields fields = hmi::FieldsOf(screen(p));
+        change(fields);
+        w.document().ConfirmScreen(p, fields);
+    }
+    // An edit of element e of screen p through the document, as a panel
+    // makes one.
+    template <typename Change>
+    void editElement(int p, int e, Change&& change) {
+        w.document().EditElement(p, e, Document::ElementEdit::Fields, std::forward<Change>(change));
+    }
     QLabel* visual(int e) { return find<QLabel>(QStringLiteral("Led%1").arg(e).toLatin1().constData()); }
     QLabel* image() { return find<QLabel>("Image1"); }
     QTableWidget* grid() { return find<QTableWidget>("StringGrid1"); }
@@ -99,8 +124,9 @@ public:
         arm(button);
         clickImage(at);
     }
-    void pressVisual(int e, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        send(visual(e), QEvent::MouseButtonPress, button, button, at);
+    void pressVisual(int e, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        send(visual(e), QEvent::MouseButtonPress, button, button, at, modifiers);
     }
     // With the left button held, moves the pointer to a point of the preview
     // frame; the event goes to visual e, relative to where it now is.
@@ -119,8 +145,8 @@ public:
     void pressDelete() { QTest::keyClick(find("Edit2"), Qt::Key_Delete); }
 
     static void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-                     QPoint at) {
-        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+                     QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, modifiers);
         QCoreApplication::sendEvent(target, &event);
     }
 };

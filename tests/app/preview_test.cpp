@@ -8,11 +8,11 @@
 namespace {
 
 // A screen with one element of `kind` in slot e at cell (x, y), selected as
-// the current screen; the element is not shown yet.
-hmi::Element& Prepare(FormDriver& d, int e, hmi::ElementKind kind, int x = 0, int y = 0) {
+// the current screen. The document takes any values an edit gives it.
+const hmi::Element& Prepare(FormDriver& d, int e, hmi::ElementKind kind, int x = 0, int y = 0) {
     d.newProject();
     d.addScreen();
-    hmi::PlaceElement(d.screen(1), e, kind, x, y);
+    d.w.document().PlaceElement(1, e, kind, x, y);
     return d.screen(1).element(e);
 }
 
@@ -65,28 +65,29 @@ private slots:
         for (const char* line : {"line1", "line2", "line3", "line4"}) QVERIFY(order.indexOf(d.find(line)) > previous);
     }
 
+    // Showing limits where the visual goes, never the stored position.
     void showingLimitsThePosition_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<QPoint>("corner");
-        QTest::addColumn<QPoint>("stored");
-        QTest::newRow("origin") << 0 << 0 << QPoint(7, 15) << QPoint(0, 0);
-        QTest::newRow("last cell") << 22 << 6 << QPoint(403, 123) << QPoint(22, 6);
-        QTest::newRow("beyond") << 23 << 7 << QPoint(403, 123) << QPoint(22, 6);
-        QTest::newRow("far beyond") << 255 << 255 << QPoint(403, 123) << QPoint(22, 6);
-        QTest::newRow("negative kept") << -2 << 1 << QPoint(-29, 33) << QPoint(-2, 1);
+        QTest::newRow("origin") << 0 << 0 << QPoint(7, 15);
+        QTest::newRow("last cell") << 22 << 6 << QPoint(403, 123);
+        QTest::newRow("beyond") << 23 << 7 << QPoint(403, 123);
+        QTest::newRow("far beyond") << 255 << 255 << QPoint(403, 123);
+        QTest::newRow("negative kept") << -2 << 1 << QPoint(-29, 33);
     }
     void showingLimitsThePosition() {
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QPoint, corner);
-        QFETCH(QPoint, stored);
         FormDriver d;
-        hmi::Element& el = Prepare(d, 4, hmi::KindLamp, x, y);
+        const hmi::Element& el = Prepare(d, 4, hmi::KindLamp, x, y);
+        const int steps = d.w.document().undoStack().count();
         d.w.canvas().ShowElementVisual(4);
         QCOMPARE(d.visual(4)->pos(), corner);
         QVERIFY(d.shown(d.visual(4)));
-        QCOMPARE(QPoint(el.PosX, el.PosY), stored);
+        QCOMPARE(QPoint(el.PosX, el.PosY), QPoint(x, y));
+        QCOMPARE(d.w.document().undoStack().count(), steps);
     }
 
     void drawingEachKind_data() {
@@ -131,12 +132,14 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(bool, stretched);
         FormDriver d;
-        hmi::Element& el = Prepare(d, 3, hmi::ElementKind(kind), 1, 2);
-        el.Text = text.toStdString();
-        el.ValueTexts[0] = text.toStdString();
-        el.Mode = number;
-        el.Key = number;
-        if (kind == hmi::KindBarGraph) el.Height = number;
+        Prepare(d, 3, hmi::ElementKind(kind), 1, 2);
+        d.editElement(1, 3, [&](hmi::Element& el) {
+            el.Text = text.toStdString();
+            el.ValueTexts[0] = text.toStdString();
+            el.Mode = number;
+            el.Key = number;
+            if (kind == hmi::KindBarGraph) el.Height = number;
+        });
         d.w.canvas().ShowElementVisual(3);
         d.w.canvas().SetSelectionFrame(3);
         QLabel* v = d.visual(3);
@@ -153,43 +156,43 @@ private slots:
         }
     }
 
-    // Drawing a register normalises Digits into the element and sizes the
-    // visual by the readout's cells.
+    // A register's visual is sized by the readout's cells, with Digits as
+    // NormaliseDigits would make them; the stored Digits stay as they are.
     void registerReadouts_data() {
         QTest::addColumn<int>("digits");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<bool>("isSigned");
         QTest::addColumn<int>("width");
-        QTest::addColumn<int>("storedDigits");
-        QTest::newRow("new register 12345") << 5 << 0 << false << 90 << 5;
-        QTest::newRow("123.45") << 5 << 2 << false << 108 << 5;
-        QTest::newRow("-123.45") << 5 << 2 << true << 126 << 5;
-        QTest::newRow("0.12") << 2 << 2 << false << 72 << 2;
-        QTest::newRow("-0.12") << 2 << 2 << true << 90 << 2;
-        QTest::newRow("ten digits") << 10 << 0 << false << 180 << 10;
-        QTest::newRow("digits 0 becomes 1") << 0 << 0 << false << 18 << 1;
-        QTest::newRow("digits 12 becomes 10") << 12 << 0 << false << 180 << 10;
-        QTest::newRow("digits 12 with 3 decimals") << 12 << 3 << false << 198 << 10;
-        QTest::newRow("3 digits 5 decimals becomes 5") << 3 << 5 << false << 126 << 5;
-        QTest::newRow("signed digits 0") << 0 << 0 << true << 36 << 1;
-        QTest::newRow("12 decimals keep 12 digits") << 12 << 12 << false << 252 << 12;
-        QTest::newRow("file junk stays bounded") << 300 << 300 << false << 18 * 257 << 300;
-        QTest::newRow("negative decimals") << 4 << -5 << false << 162 << 4;
+        QTest::newRow("new register 12345") << 5 << 0 << false << 90;
+        QTest::newRow("123.45") << 5 << 2 << false << 108;
+        QTest::newRow("-123.45") << 5 << 2 << true << 126;
+        QTest::newRow("0.12") << 2 << 2 << false << 72;
+        QTest::newRow("-0.12") << 2 << 2 << true << 90;
+        QTest::newRow("ten digits") << 10 << 0 << false << 180;
+        QTest::newRow("digits 0 shows 1") << 0 << 0 << false << 18;
+        QTest::newRow("digits 12 shows 10") << 12 << 0 << false << 180;
+        QTest::newRow("digits 12 with 3 decimals") << 12 << 3 << false << 198;
+        QTest::newRow("3 digits 5 decimals shows 5") << 3 << 5 << false << 126;
+        QTest::newRow("signed digits 0") << 0 << 0 << true << 36;
+        QTest::newRow("12 decimals keep 12 digits") << 12 << 12 << false << 252;
+        QTest::newRow("file junk stays bounded") << 300 << 300 << false << 18 * 257;
+        QTest::newRow("negative decimals") << 4 << -5 << false << 162;
     }
     void registerReadouts() {
         QFETCH(int, digits);
         QFETCH(int, decimals);
         QFETCH(bool, isSigned);
         QFETCH(int, width);
-        QFETCH(int, storedDigits);
         FormDriver d;
-        hmi::Element& el = Prepare(d, 1, hmi::KindRegister);
-        el.Digits = digits;
-        el.Decimals = decimals;
-        el.Signed = isSigned ? 1 : 0;
+        const hmi::Element& el = Prepare(d, 1, hmi::KindRegister);
+        d.editElement(1, 1, [&](hmi::Element& edited) {
+            edited.Digits = digits;
+            edited.Decimals = decimals;
+            edited.Signed = isSigned ? 1 : 0;
+        });
         d.w.canvas().ShowElementVisual(1);
         d.w.canvas().SetSelectionFrame(1);
-        QCOMPARE(el.Digits, storedDigits);
+        QCOMPARE(el.Digits, digits);
         QCOMPARE(d.visual(1)->size(), QSize(width, 36));
         QCOMPARE(d.frame().size(), QSize(width, 36));
     }
@@ -197,7 +200,7 @@ private slots:
     void hidingAll() {
         FormDriver d;
         Prepare(d, 1, hmi::KindLamp);
-        hmi::PlaceElement(d.screen(1), 2, hmi::KindText, 3, 3);
+        d.w.document().PlaceElement(1, 2, hmi::KindText, 3, 3);
         d.w.canvas().ShowElementVisual(1);
         d.w.canvas().ShowElementVisual(2);
         d.w.canvas().SetSelectionFrame(2);

@@ -208,7 +208,7 @@ private slots:
         d.newProject();
         for (int i = 0; i < 3; ++i) d.addScreen();
         d.place("SpeedButton1", QPoint(0, 0));
-        hmi::ConfirmScreenProperties(d.screen(3), 8, 2, 1, "abc");
+        d.confirmScreen(3, 8, 2, 1, "abc");
         d.deleteScreen();
         QCOMPARE(d.w.project().ScreenCount, 2);
         QCOMPARE(d.grid()->rowCount(), 3);
@@ -247,21 +247,24 @@ private slots:
         QCOMPARE(d.state().Tool, hmi::KindNone);
     }
 
-    // The walk shows every element, corrects positions beyond the LCD and
-    // leaves the highest-numbered element current with its panel.
+    // The walk shows every element and leaves the highest-numbered element
+    // current with its panel; positions beyond the LCD and digits out of
+    // range were corrected when the project was read.
     void selectingAScreenWalksItsElements() {
         FormDriver d;
-        d.newProject();
-        d.addScreen();
-        d.addScreen();
-        hmi::Screen& screen = d.screen(1);
-        hmi::PlaceElement(screen, 2, hmi::KindLamp, 30, 9);
-        hmi::PlaceElement(screen, 5, hmi::KindRegister, 1, 1);
-        screen.element(5).Digits = 12;
-        hmi::PlaceElement(screen, 9, hmi::KindFunctionKey, 4, 4);
-        hmi::PlaceElement(screen, 7, hmi::KindLamp, 10, 1);
-        screen.element(7).Kind = 9;  // a kind no tool makes: shown, not drawn or framed
+        hmi::Project project;
+        project.ScreenCount = 2;
+        hmi::Screen& read = project.screen(1);
+        hmi::PlaceElement(read, 2, hmi::KindLamp, 30, 9);
+        hmi::PlaceElement(read, 5, hmi::KindRegister, 1, 1);
+        read.element(5).Digits = 12;
+        hmi::PlaceElement(read, 9, hmi::KindFunctionKey, 4, 4);
+        hmi::PlaceElement(read, 7, hmi::KindLamp, 10, 1);
+        read.element(7).Kind = 9;  // a kind no tool makes: shown, not drawn or framed
+        d.load(std::move(project));
+        d.clickRow(2);
         d.clickRow(1);
+        const hmi::Screen& screen = d.screen(1);
 
         QCOMPARE(d.state().CurrentScreen, 1);
         QCOMPARE(d.state().CurrentElement, 9);
@@ -292,14 +295,16 @@ private slots:
         QCOMPARE(d.state().CurrentElement, 9);
     }
 
-    // The file reader fills the model and selects position 1: the list
-    // takes the model's screens.
+    // A project read from a file replaces the document and position 1 is
+    // selected: the list takes the project's screens.
     void selectingAfterTheModelChanged() {
         FormDriver d;
         d.newProject();
-        d.w.project().ScreenCount = 3;
-        d.screen(2).ScreenNumber = 5;
-        hmi::PlaceElement(d.screen(1), 4, hmi::KindLamp, 2, 2);
+        hmi::Project project;
+        project.ScreenCount = 3;
+        project.screen(2).ScreenNumber = 5;
+        hmi::PlaceElement(project.screen(1), 4, hmi::KindLamp, 2, 2);
+        d.w.document().Replace(std::move(project), Document::Origin::Opened);
         d.w.SelectScreenRow(1, true);
         QCOMPARE(d.grid()->rowCount(), 4);
         QCOMPARE(d.grid()->currentRow(), 1);
@@ -313,7 +318,7 @@ private slots:
         d.newProject();
         d.addScreen();
         d.addScreen();
-        hmi::ConfirmScreenProperties(d.screen(1), 17, 3, 4, "\xB2\xE2\xCA\xD4");  // 测试
+        d.confirmScreen(1, 17, 3, 4, "\xB2\xE2\xCA\xD4");  // 测试
         d.clickRow(1);
         ScreenPanel* panel = d.screenPanel();
         QCOMPARE(panel->MaskEdit29->text(), QStringLiteral("1 "));

@@ -236,13 +236,15 @@ private slots:
         QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxFun"));
     }
 
-    // Selecting refreshes the visual from the element.
+    // A change of the element redraws its visual, and selecting frames it.
     void selectingRedraws() {
         FormDriver d;
         OneScreen(d);
         d.place("SpeedButton5", QPoint(0, 0));
-        d.screen(1).element(1).Width = 4;
-        d.screen(1).element(1).Height = 3;
+        d.editElement(1, 1, [](hmi::Element& el) {
+            el.Width = 4;
+            el.Height = 3;
+        });
         d.pressVisual(1, QPoint(3, 3));
         d.releaseVisual(1, QPoint(3, 3));
         QCOMPARE(d.visual(1)->size(), QSize(72, 54));
@@ -322,10 +324,11 @@ private slots:
         FormDriver d;
         OneScreen(d);
         d.place("SpeedButton3", QPoint(0, 0));
-        hmi::Element& el = d.screen(1).element(1);
-        el.Digits = 5;
-        el.Decimals = 2;
-        el.Signed = 1;
+        d.editElement(1, 1, [](hmi::Element& el) {
+            el.Digits = 5;
+            el.Decimals = 2;
+            el.Signed = 1;
+        });
         d.pressVisual(1, QPoint(2, 2));
         d.dragVisualTo(1, QPoint(7 + 2, 15 + 2 + 18));
         QCOMPARE(d.visual(1)->pos(), QPoint(7, 33));

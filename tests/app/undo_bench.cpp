@@ -1,19 +1,29 @@
-// What undo costs on a full project: 40 screens of 48 elements, each with a
-// 24-byte text and 16 value texts. Targets: recording a step at most 1 ms
-// and 1 MB, an undo or redo with the redraw of its screen at most 16 ms,
-// 200 steps kept. The memory counters are the heap bytes a step keeps.
+// What the document's history costs on the largest project (40 screens of
+// 48 elements, every dynamic text with 16 value texts), before and after a
+// download's read-back replaced the project with what its file holds.
+// Targets: recording a step at most 100 µs and 64 KB; an input event that
+// changes nothing costs nothing beyond Qt's own handling; an undo or redo
+// with the redraw of the shown screen at most 2 ms; the recovery copy at
+// most 2 ms on the window's thread. The memory counter is the heap bytes a
+// kept step holds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
+#include "../support/fullproject.h"
 #include "app/tform1.h"
-#include "app/undohistory.h"
-#include "model/operations.h"
+#include "panels/hovergroupbox.h"
+#include "panels/lamppanel.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
+#include "recovery/recoverystore.h"
 
 namespace {
 
@@ -39,87 +49,125 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-std::string Text24(int seed) {
-    std::string text = "\xCE\xC4\xD7\xD6 value ";
-    while (text.size() < 24) text.push_back(static_cast<char>('A' + (seed++ % 26)));
-    return text;
-}
+// A window holding the full project, screen 1 shown; with readBack the
+// project is then replaced by what its file holds, as after a download.
+struct Editor {
+    QTemporaryDir dir;
+    TForm1 w;
 
-// A window holding the full project, screen 1 shown.
-void FillProject(TForm1& w) {
-    w.askUnsavedChanges = [] { return QMessageBox::Discard; };
-    w.N5Click();
-    for (int p = 1; p <= hmi::MaxScreens; ++p) w.BitBtn1Click();
-    for (int p = 1; p <= hmi::MaxScreens; ++p) {
-        hmi::Screen& screen = w.project().screen(p);
-        screen.Description = Text24(p);
-        for (int e = 1; e <= hmi::MaxElements; ++e) {
-            hmi::PlaceElement(screen, e, e % 2 ? hmi::KindDynamicText : hmi::KindText, (e * 3) % 23, (e * 5) % 7);
-            hmi::Element& el = screen.element(e);
-            el.Text = Text24(p + e);
-            for (int v = 0; v < 16; ++v) el.ValueTexts[static_cast<std::size_t>(v)] = Text24(p * e + v);
+    explicit Editor(bool readBack) {
+        w.askUnsavedChanges = [] { return QMessageBox::Discard; };
+        w.SetRecoveryFolder(dir.filePath("recovery"));
+        hmi::Project project = FullProject();
+        w.document().Replace(project, Document::Origin::Opened);
+        if (readBack) {
+            hmi::FontSet noFonts;  // glyph lines are not read back
+            const std::vector<std::uint8_t> bytes = hmi::WriteProjectBytes(project, noFonts);
+            hmi::Project read;
+            hmi::ImageBuffer image;
+            hmi::ReadProjectBytes(bytes.data(), bytes.size(), read, image);
+            w.document().Replace(std::move(read), Document::Origin::ReadBack);
         }
+        w.SelectScreenRow(1, true);
     }
-    w.SelectScreenRow(1, true);
-    w.RecordEditStep();
-}
+    void change(int screen, int e, int value) {
+        hmi::Element el = w.project().screen(screen).element(e);
+        el.DeviceNumber = value;
+        w.document().ChangeElement(screen, e, el, Document::ElementEdit::Fields);
+    }
+};
 
 void BM_RecordOneStep(benchmark::State& state) {
-    TForm1 w;
-    FillProject(w);
-    hmi::Element& el = w.project().screen(1).element(1);
+    Editor editor(state.range(0) != 0);
     const long long before = gHeapBytes;
     int steps = 0;
-    for (auto _ : state) {
-        el.DeviceNumber = ++steps % 9000;
-        w.RecordEditStep();
-    }
-    const int kept = w.undoHistory().stack().count();
+    for (auto _ : state) editor.change(1, 1, ++steps % 9000);
+    const int kept = editor.w.document().undoStack().count();
     state.counters["bytes_per_step"] = double(gHeapBytes - before) / std::max(1, std::min(steps, kept));
     state.counters["steps_kept"] = kept;
 }
-BENCHMARK(BM_RecordOneStep)->Unit(benchmark::kMicrosecond)->Iterations(UndoHistory::StepsKept);
+BENCHMARK(BM_RecordOneStep)->Arg(0)->Arg(1)->ArgName("readBack")->Unit(benchmark::kMicrosecond)->Iterations(Document::StepsKept);
 
-// A drag's worth of input that changes nothing still compares the project.
+// The pointer crossing a group of the lamp panel whose fields are unchanged:
+// the panel reads its fields and finds nothing to store.
 void BM_InputWithoutChange(benchmark::State& state) {
-    TForm1 w;
-    FillProject(w);
-    for (auto _ : state) w.RecordEditStep();
+    Editor editor(state.range(0) != 0);
+    auto* panel = editor.w.findChild<LampPanel*>(QStringLiteral("GroupBoxLed"));
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel->GroupBox6, &move);
+    }
 }
-BENCHMARK(BM_InputWithoutChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputWithoutChange)->Arg(0)->Arg(1)->ArgName("readBack")->Unit(benchmark::kMicrosecond);
+
+// The same event sent to a bare group box outside the window: Qt's own handling.
+void BM_InputToBareGroupBox(benchmark::State& state) {
+    HoverGroupBox bare(QStringLiteral("bare"));
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&bare, &move);
+    }
+}
+BENCHMARK(BM_InputToBareGroupBox)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoRedoWithRedraw(benchmark::State& state) {
-    TForm1 w;
-    FillProject(w);
-    w.project().screen(1).element(1).Text = "moved text";
-    w.RecordEditStep();
+    Editor editor(state.range(0) != 0);
+    hmi::Element el = editor.w.project().screen(1).element(2);
+    el.Text = "moved text";
+    editor.w.document().ChangeElement(1, 2, el, Document::ElementEdit::Text);
     bool undo = true;
     for (auto _ : state) {
-        if (undo) w.EditUndoClick();
-        else w.EditRedoClick();
+        if (undo)
+            editor.w.EditUndoClick();
+        else
+            editor.w.EditRedoClick();
         undo = !undo;
     }
 }
-BENCHMARK(BM_UndoRedoWithRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoWithRedraw)->Arg(0)->Arg(1)->ArgName("readBack")->Unit(benchmark::kMillisecond);
 
 // The step was made on screen 2 while screen 1 is on show: undo and redo
 // first show screen 2 again, drawing its 48 elements.
 void BM_UndoRedoOnAnotherScreen(benchmark::State& state) {
-    TForm1 w;
-    FillProject(w);
-    w.project().screen(2).element(1).Text = "moved text";
-    w.RecordEditStep();
+    Editor editor(false);
+    editor.change(2, 1, 77);
     bool undo = true;
     for (auto _ : state) {
         state.PauseTiming();
-        w.SelectScreenRow(1, true);
+        editor.w.SelectScreenRow(1, true);
         state.ResumeTiming();
-        if (undo) w.EditUndoClick();
-        else w.EditRedoClick();
+        if (undo)
+            editor.w.EditUndoClick();
+        else
+            editor.w.EditRedoClick();
         undo = !undo;
     }
 }
 BENCHMARK(BM_UndoRedoOnAnotherScreen)->Unit(benchmark::kMillisecond);
+
+// The recovery step on the window's thread: a snapshot handed to the worker.
+void BM_RecoveryCopyOnWindowThread(benchmark::State& state) {
+    Editor editor(state.range(0) != 0);
+    int value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.w.recovery().WaitForWrites();
+        editor.change(1, 1, ++value % 9000);
+        state.ResumeTiming();
+        editor.w.RecoveryTimerTimer();
+    }
+    editor.w.recovery().WaitForWrites();
+}
+BENCHMARK(BM_RecoveryCopyOnWindowThread)->Arg(0)->Arg(1)->ArgName("readBack")->Unit(benchmark::kMillisecond);
+
+// The whole copy, snapshot and writing, as the worker thread does it.
+void BM_RecoveryCopyWritten(benchmark::State& state) {
+    Editor editor(false);
+    for (auto _ : state) {
+        if (editor.w.recovery().WriteNow(editor.w.project(), "")) state.SkipWithError("copy not written");
+    }
+}
+BENCHMARK(BM_RecoveryCopyWritten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "app/undohistory.h"
 #include "formdriver.h"
 #include "panels/dynamictextpanel.h"
 #include "panels/lamppanel.h"
@@ -24,11 +23,8 @@ class UndoTest : public QObject {
             w.FontSearchPath = {HMI_FONT_DIR};
             newProject();
             addScreen();
-            step();
         }
-        // What the timer after the last input would do.
-        void step() { w.RecordEditStep(); }
-        int steps() { return w.undoHistory().stack().count(); }
+        int steps() { return w.document().undoStack().count(); }
         QString undoText() { return w.EditUndo->text(); }
         void undo() { w.EditUndo->trigger(); }
         void redo() { w.EditRedo->trigger(); }
@@ -55,28 +51,23 @@ private slots:
         QCOMPARE(d.undoText(), QStringLiteral("撤销 新建画面"));
 
         d.place("SpeedButton2", QPoint(40, 60));  // a lamp at cell (2, 3)
-        d.step();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素"));
 
         // Selecting without moving changes nothing; a drag over three cells is one step.
         d.pressVisual(1, QPoint(5, 5));
         d.releaseVisual(1, QPoint(5, 5));
-        d.step();
         QCOMPARE(d.steps(), 2);
         d.pressVisual(1, QPoint(5, 5));
         for (int x : {70, 90, 110}) {
             d.dragVisualTo(1, QPoint(x, 70));
-            d.step();  // mid-drag: nothing yet
         }
         d.releaseVisual(1, QPoint(5, 5));
-        d.step();
         QCOMPARE(d.steps(), 3);
         QCOMPARE(d.undoText(), QStringLiteral("撤销 移动元素"));
         const int movedX = d.element(1).PosX;
         QVERIFY(movedX > 2);
 
         d.pressDelete();
-        d.step();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
         QCOMPARE(d.element(1).Present, 0);
 
@@ -111,14 +102,12 @@ private slots:
     void panelFieldsAreStepsAndEqualCommitsAreNot() {
         Driver d;
         d.place("SpeedButton2", QPoint(0, 0));
-        d.step();
         auto* lamp = d.find<LampPanel>("GroupBoxLed");
         const int before = d.steps();
 
         // The pointer crossing the coil group commits the number shown: no change, no step.
         for (int i = 0; i < 3; ++i) {
             FormDriver::hover(lamp->GroupBox6);
-            d.step();
         }
         QCOMPARE(d.steps(), before);
 
@@ -127,14 +116,11 @@ private slots:
         QTest::keyClick(lamp->MaskEdit3, Qt::Key_Backspace);
         lamp->MaskEdit3->setCursorPosition(0);
         QTest::keyClicks(lamp->MaskEdit3, "12");
-        d.step();
         QCOMPARE(d.steps(), before);  // typed, not yet taken
         FormDriver::hover(lamp->GroupBox6);
-        d.step();
         QCOMPARE(d.element(1).DeviceNumber, 12);
         QCOMPARE(d.undoText(), QStringLiteral("撤销 修改元素属性"));
         QTest::mouseClick(lamp->RadioButton2, Qt::LeftButton);
-        d.step();
         QCOMPARE(d.element(1).Mode, 1);
         QCOMPARE(d.steps(), before + 2);
         const QImage negative = d.visual(1)->pixmap().toImage();
@@ -157,23 +143,19 @@ private slots:
     void typingInOneFieldIsOneStepUntilTheFocusLeaves() {
         Driver d;
         d.place("SpeedButton1", QPoint(0, 0));
-        d.step();
         auto* text = d.find<StaticTextPanel>("GroupBoxSTR");
         const int before = d.steps();
 
         QTest::keyClicks(text->STREDIT, "AB");
-        d.step();
         QCOMPARE(d.steps(), before + 1);
         QCOMPARE(d.undoText(), QStringLiteral("撤销 修改文本"));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(text->STREDIT, &out);
         QTest::keyClicks(text->STREDIT, "C");
-        d.step();
         QCOMPARE(d.steps(), before + 2);
         // Typing that ends where it began leaves no step.
         QTest::keyClicks(text->STREDIT, "D");
         QTest::keyClick(text->STREDIT, Qt::Key_Backspace);
-        d.step();
         QCOMPARE(d.steps(), before + 2);
         QCOMPARE(d.element(1).Text, std::string("\xCE\xC4\xD7\xD6\xB4\xAE" "ABC"));
 
@@ -191,7 +173,6 @@ private slots:
     void typingInAValueCellIsOneStepPerCell() {
         Driver d;
         d.place("SpeedButton6", QPoint(0, 0));  // a dynamic text
-        d.step();
         QTableWidget* grid = d.find<DynamicTextPanel>("GroupBoxDTSTR")->StringGrid2;
         const int before = d.steps();
         const auto typeInto = [&](int value, const QString& keys) {
@@ -201,7 +182,6 @@ private slots:
             auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->indexFromItem(item)));
             QVERIFY(editor);
             QTest::keyClicks(editor, keys);
-            d.step();
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QCoreApplication::sendEvent(editor, &out);  // the cell is left
         };
@@ -221,13 +201,11 @@ private slots:
         d.expectSelected(1, "GroupBoxDTSTR");
     }
 
-    void theEventLoopRecordsWithoutBeingAsked() {
+    void undoKeysWorkFromEveryField() {
         Driver d;
         d.place("SpeedButton2", QPoint(0, 0));
-        QCoreApplication::processEvents();  // the zero-time timer after the input
         QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素"));
         QTest::keyClick(d.w.findChild<QWidget*>("Edit2"), Qt::Key_Delete);
-        QCoreApplication::processEvents();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
 
         // The keys work from the preview's keyboard sink and from a text field.
@@ -250,32 +228,25 @@ private slots:
         Driver d;
         d.place("SpeedButton2", QPoint(0, 0));
         d.addScreen();
-        d.step();
         d.place("SpeedButton3", QPoint(40, 40));
-        d.step();
         QCOMPARE(d.w.project().ScreenCount, 2);
 
         // 确定 of the screen panel.
         d.clickRow(1);
-        d.step();
         d.screenPanel()->Edit3->setText(QStringLiteral("主画面"));
         FormDriver::hover(d.screenPanel());
         d.confirm();
-        d.step();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 修改画面属性"));
         QCOMPARE(d.grid()->item(1, 1)->text(), QStringLiteral("主画面"));
 
         d.deleteScreen();
-        d.step();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 删除画面"));
         QCOMPARE(d.grid()->rowCount(), 2);
 
         // The buzzer and the screen-saver delay of the bottom row.
         QTest::mouseClick(d.find<QCheckBox>("CheckBox7"), Qt::LeftButton);
-        d.step();
         QCOMPARE(d.undoText(), QStringLiteral("撤销 修改设置"));
         d.find<QComboBox>("ComboBox11")->setCurrentIndex(0);
-        d.step();
         QCOMPARE(d.w.project().ScreenSaver, 0);
 
         d.undo();
@@ -307,13 +278,12 @@ private slots:
     void undoPutsBackTheFieldsOfFreeSlots() {
         Driver d;
         d.place("SpeedButton4", QPoint(0, 0));  // a function key
-        d.step();
-        hmi::Element& key = d.element(1);
-        key.TargetScreen = 7;
-        key.ValueTexts[200] = "kept";  // as a file or an earlier element leaves it
-        d.step();
+        d.editElement(1, 1, [](hmi::Element& el) {
+            el.TargetScreen = 7;
+            el.ValueTexts[200] = "kept";  // as a file or an earlier element leaves it
+        });
+        const hmi::Element& key = d.element(1);
         d.pressDelete();
-        d.step();
         QCOMPARE(std::as_const(key.ValueTexts)[200], std::string());
         d.undo();
         QCOMPARE(key.Present, 1);
@@ -326,12 +296,9 @@ private slots:
         QTemporaryDir dir;
         Driver d;
         d.place("SpeedButton2", QPoint(0, 0));
-        d.step();
-        for (int i = 1; i <= UndoHistory::StepsKept + 5; ++i) {
-            d.element(1).DeviceNumber = i;
-            d.step();
-        }
-        QCOMPARE(d.steps(), UndoHistory::StepsKept);
+        for (int i = 1; i <= Document::StepsKept + 5; ++i)
+            d.editElement(1, 1, [i](hmi::Element& el) { el.DeviceNumber = i; });
+        QCOMPARE(d.steps(), Document::StepsKept);
 
         const QString path = dir.filePath("a.hmi");
         d.w.askSaveFileName = [path] { return path; };
@@ -362,7 +329,6 @@ private slots:
         QCOMPARE(d.w.windowTitle(), TForm1::CaptionForFile(path));
 
         d.place("SpeedButton2", QPoint(0, 0));
-        d.step();
         QVERIFY(d.w.isWindowModified());
         d.undo();  // back to what was saved
         QVERIFY(!d.w.isWindowModified());

@@ -50,16 +50,18 @@ void BarGraphPanelTest::loadingShowsEveryField() {
     QCOMPARE(rig.window.canvas().visual(1)->size(), QSize(36, 108));
 
     rig.Place(2, hmi::KindBarGraph, 6, 2);
-    hmi::Element& el = rig.Element(2);
-    el.Width = 5;
-    el.Height = 3;
-    el.DeviceType = 2;
-    el.DeviceNumber = 300;
-    el.RegisterCount = 1;
-    el.Signed = 1;
-    el.HexBcd = 1;
-    el.Upper = -5;
-    el.Lower = 1234567890;
+    rig.Edit(2, [&](hmi::Element& el) {
+        el.Width = 5;
+        el.Height = 3;
+        el.DeviceType = 2;
+        el.DeviceNumber = 300;
+        el.RegisterCount = 1;
+        el.Signed = 1;
+        el.HexBcd = 1;
+        el.Upper = -5;
+        el.Lower = 1234567890;
+    });
+    const hmi::Element& el = rig.Element(2);
     rig.Select(2);
 
     QCOMPARE(p->MaskEdit21->text(), QString("40 "));
@@ -97,7 +99,7 @@ void BarGraphPanelTest::enterTakesTheSizeInDots() {
     QFETCH(QString, shown);
     QFETCH(int, cells);
     PanelFixture rig(hmi::KindBarGraph, 2, 1);
-    rig.Element().Width = 3;
+    rig.Edit(1, [&](hmi::Element& el) { el.Width = 3; });
     rig.Select(1);
     BarGraphPanel* p = Panel(rig);
     MaskEdit* edit = width ? p->MaskEdit21 : p->MaskEdit22;
@@ -135,8 +137,10 @@ void BarGraphPanelTest::otherKeysAndHoverStoreNoSize() {
 
 void BarGraphPanelTest::sizeStepsStopAtTheirEnds() {
     PanelFixture rig(hmi::KindBarGraph);
-    rig.Element().Height = 8;
-    rig.Element().Width = 22;
+    rig.Edit(1, [&](hmi::Element& el) {
+        el.Height = 8;
+        el.Width = 22;
+    });
     rig.Select(1);
     BarGraphPanel* p = Panel(rig);
 
@@ -246,8 +250,10 @@ void BarGraphPanelTest::badNumbersReportAndStoreNothing() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     PanelFixture rig(hmi::KindBarGraph);
-    rig.Element().DeviceNumber = 40;
-    rig.Element().Lower = 7;
+    rig.Edit(1, [&](hmi::Element& el) {
+        el.DeviceNumber = 40;
+        el.Lower = 7;
+    });
     rig.Select(1);
     BarGraphPanel* p = Panel(rig);
     auto* edit = p->findChild<MaskEdit*>(field);

@@ -116,8 +116,10 @@ void DynamicTextPanelTest::typingATextNumbersTheValuesUpToIt() {
 
 void DynamicTextPanelTest::emptyingTheLastTextShortensTheNumbering() {
     PanelFixture rig(hmi::KindDynamicText);
-    rig.Element().ValueTexts[2] = "b";
-    rig.Element().ValueTexts[5] = "e";
+    rig.Edit(1, [&](hmi::Element& el) {
+        el.ValueTexts[2] = "b";
+        el.ValueTexts[5] = "e";
+    });
     rig.Select(1);
     DynamicTextPanel* p = Panel(rig);
 
@@ -130,7 +132,7 @@ void DynamicTextPanelTest::emptyingTheLastTextShortensTheNumbering() {
 
 void DynamicTextPanelTest::emptyingValueZeroShrinksTheVisual() {
     PanelFixture rig(hmi::KindDynamicText, 4, 2);
-    rig.Element().ValueTexts[3] = "ab";
+    rig.Edit(1, [&](hmi::Element& el) { el.ValueTexts[3] = "ab"; });
     rig.Select(1);
     DynamicTextPanel* p = Panel(rig);
     const QLabel* visual = rig.window.canvas().visual(1);
@@ -187,9 +189,10 @@ void DynamicTextPanelTest::loadingNumbersOneRowAfterTheLastText() {
     QCOMPARE(NumberedValues(p->StringGrid2), Count(255));
 
     rig.Place(2, hmi::KindDynamicText, 0, 3);
-    hmi::Element& el = rig.Element(2);
-    el.ValueTexts[0].clear();
-    for (int v : texts) el.ValueTexts[static_cast<std::size_t>(v)] = "t" + std::to_string(v);
+    rig.Edit(2, [&](hmi::Element& el) {
+        el.ValueTexts[0].clear();
+        for (int v : texts) el.ValueTexts[static_cast<std::size_t>(v)] = "t" + std::to_string(v);
+    });
     rig.Select(2);
 
     QCOMPARE(NumberedValues(p->StringGrid2), Count(lastNumbered));
@@ -205,7 +208,7 @@ void DynamicTextPanelTest::loadingNumbersOneRowAfterTheLastText() {
 void DynamicTextPanelTest::loadingDropsATextStillBeingTyped() {
     PanelFixture rig(hmi::KindDynamicText);
     rig.Place(2, hmi::KindDynamicText, 0, 3);
-    rig.Element(2).ValueTexts[4] = "keep";
+    rig.Edit(2, [&](hmi::Element& el) { el.ValueTexts[4] = "keep"; });
     DynamicTextPanel* p = Panel(rig);
     QLineEdit* editor = EditText(p, 4);
     QTest::keyClicks(editor, "old");
@@ -222,7 +225,7 @@ void DynamicTextPanelTest::loadingDropsATextStillBeingTyped() {
 
 void DynamicTextPanelTest::textOutsideTheCodePageIsReportedAndNotStored() {
     PanelFixture rig(hmi::KindDynamicText);
-    rig.Element().ValueTexts[2] = "ok";
+    rig.Edit(1, [&](hmi::Element& el) { el.ValueTexts[2] = "ok"; });
     rig.Select(1);
     DynamicTextPanel* p = Panel(rig);
 
@@ -240,7 +243,7 @@ void DynamicTextPanelTest::textOutsideTheCodePageIsReportedAndNotStored() {
 void DynamicTextPanelTest::textCutInsideACharacterSurvivesAKeyRelease() {
     PanelFixture rig(hmi::KindDynamicText);
     const std::string cut = Gbk("文字") + "\xD6";
-    rig.Element().ValueTexts[1] = cut;
+    rig.Edit(1, [&](hmi::Element& el) { el.ValueTexts[1] = cut; });
     rig.Select(1);
     DynamicTextPanel* p = Panel(rig);
 
@@ -270,9 +273,11 @@ void DynamicTextPanelTest::registerFieldsStoreTheirValues() {
     QCOMPARE(rig.Element().HexBcd, 0);
 
     rig.Place(2, hmi::KindDynamicText, 0, 3);
-    rig.Element(2).DeviceType = 1;
-    rig.Element(2).DeviceNumber = 12;
-    rig.Element(2).HexBcd = 1;
+    rig.Edit(2, [&](hmi::Element& el) {
+        el.DeviceType = 1;
+        el.DeviceNumber = 12;
+        el.HexBcd = 1;
+    });
     rig.Select(2);
     QCOMPARE(p->ComboBox8->currentText(), QString("T"));
     QCOMPARE(p->MaskEdit28->text(), QString("12  "));

@@ -73,13 +73,13 @@ void FunctionKeyPanelTest::choosingAKeyStoresItAndShowsItsPicture() {
     PanelFixture rig(hmi::KindFunctionKey);
     // Reference pictures drawn by the canvas for two other keys of the screen.
     rig.Place(2, hmi::KindFunctionKey, 5, 0);
-    rig.Element(2).Key = key;
+    rig.Edit(2, [&](hmi::Element& el) { el.Key = key; });
     rig.window.canvas().ShowElementVisual(2);
     rig.Place(3, hmi::KindFunctionKey, 8, 0);
-    rig.Element(3).Key = key == 1 ? 2 : 1;
+    rig.Edit(3, [&](hmi::Element& el) { el.Key = key == 1 ? 2 : 1; });
     rig.window.canvas().ShowElementVisual(3);
     if (key == 0) {  // start from another key so that the choice changes the picture
-        rig.Element(1).Key = 1;
+        rig.Edit(1, [&](hmi::Element& el) { el.Key = 1; });
         rig.Select(1);
     }
 
@@ -156,14 +156,16 @@ void FunctionKeyPanelTest::switchingTheActionSwapsGroupsAndKeepsTheCoilFields() 
 void FunctionKeyPanelTest::loadingShowsEveryFieldWithoutChangingTheElement() {
     PanelFixture rig(hmi::KindFunctionKey);
     rig.Place(2, hmi::KindFunctionKey, 4, 2);
-    hmi::Element& el = rig.Element(2);
-    el.Key = 6;
-    el.KeyAction = 1;
-    el.DeviceType = 3;
-    el.DeviceNumber = 77;
-    el.Mode = 3;
-    el.TargetScreen = 12;
-    el.KeyEncrypted = 1;
+    rig.Edit(2, [&](hmi::Element& el) {
+        el.Key = 6;
+        el.KeyAction = 1;
+        el.DeviceType = 3;
+        el.DeviceNumber = 77;
+        el.Mode = 3;
+        el.TargetScreen = 12;
+        el.KeyEncrypted = 1;
+    });
+    const hmi::Element& el = rig.Element(2);
     const hmi::Element before = el;
 
     rig.Select(2);
@@ -240,8 +242,10 @@ void FunctionKeyPanelTest::everyReachableTargetScreenSurvivesSaveAndOpen() {
     FunctionKeyPanel* p = Panel(rig);
     for (int e = 2; e <= 4; ++e) {
         rig.Place(e, hmi::KindFunctionKey, 2 * e, 0);
-        rig.Element(e).TargetScreen = e;
-        rig.Element(e).KeyEncrypted = 1;
+        rig.Edit(e, [e](hmi::Element& el) {
+            el.TargetScreen = e;
+            el.KeyEncrypted = 1;
+        });
     }
     QTest::mouseClick(p->RadioButton8, Qt::LeftButton);
 
@@ -276,9 +280,11 @@ void FunctionKeyPanelTest::blankLedNumberReportsAndStoresNothing() {
     QFETCH(QString, field);
     QFETCH(QString, group);
     PanelFixture rig(hmi::KindFunctionKey);
-    rig.Element().DeviceNumber = 40;
-    rig.Element().TargetScreen = 4;
-    rig.Element().KeyAction = field == "MaskEdit15" ? 1 : 0;
+    rig.Edit(1, [&](hmi::Element& el) {
+        el.DeviceNumber = 40;
+        el.TargetScreen = 4;
+        el.KeyAction = field == "MaskEdit15" ? 1 : 0;
+    });
     rig.Select(1);
     auto* edit = Control<MaskEdit>(rig, field.toLatin1().constData());
 
@@ -294,8 +300,10 @@ void FunctionKeyPanelTest::blankLedNumberReportsAndStoresNothing() {
 
 void FunctionKeyPanelTest::blankFieldBecomesZeroAtTheNextKey() {
     PanelFixture rig(hmi::KindFunctionKey);
-    rig.Element().KeyAction = 1;
-    rig.Element().TargetScreen = 7;
+    rig.Edit(1, [&](hmi::Element& el) {
+        el.KeyAction = 1;
+        el.TargetScreen = 7;
+    });
     rig.Select(1);
     FunctionKeyPanel* p = Panel(rig);
     QCOMPARE(p->MaskEdit15->text(), QString("7 "));

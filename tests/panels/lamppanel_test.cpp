@@ -91,7 +91,7 @@ void LampPanelTest::stepFromTypedNumber() {
 
 void LampPanelTest::blankLedNumberIsReportedAndKeepsValue() {
     PanelFixture f(hmi::KindLamp);
-    f.Element().DeviceNumber = 77;
+    f.Edit(1, [&](hmi::Element& el) { el.DeviceNumber = 77; });
     f.Select(1);
     MaskEdit* edit = f.Find<MaskEdit>("MaskEdit3");
 
@@ -155,11 +155,13 @@ void LampPanelTest::logicSetsModeAndPicture() {
 
 void LampPanelTest::loadingShowsElement() {
     PanelFixture f(hmi::KindLamp);
-    hmi::PlaceElement(f.window.project().screen(1), 2, hmi::KindLamp, 6, 2);
-    hmi::Element& lamp = f.Element(2);
-    lamp.DeviceType = 4;
-    lamp.DeviceNumber = 123;
-    lamp.Mode = 1;
+    f.Place(2, hmi::KindLamp, 6, 2);
+    f.Edit(2, [&](hmi::Element& el) {
+        el.DeviceType = 4;
+        el.DeviceNumber = 123;
+        el.Mode = 1;
+    });
+    const hmi::Element& lamp = f.Element(2);
     f.Select(2);
 
     QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("T"));
@@ -177,7 +179,7 @@ void LampPanelTest::loadingShowsElement() {
     QCOMPARE(lamp.Mode, 1);
 
     // A type out of the list (255 from a file) shows no entry and stays.
-    lamp.DeviceType = 255;
+    f.Edit(2, [](hmi::Element& el) { el.DeviceType = 255; });
     f.Select(2);
     QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString());
     QCOMPARE(lamp.DeviceType, 255);
@@ -185,9 +187,8 @@ void LampPanelTest::loadingShowsElement() {
 
 void LampPanelTest::otherKindIsNotWritten() {
     PanelFixture f(hmi::KindLamp);
-    hmi::PlaceElement(f.window.project().screen(1), 2, hmi::KindFunctionKey, 5, 0);
-    f.window.canvas().ShowElementVisual(2);
-    f.Element(2).DeviceNumber = 40;
+    f.Place(2, hmi::KindFunctionKey, 5, 0);
+    f.Edit(2, [&](hmi::Element& el) { el.DeviceNumber = 40; });
     f.window.state().CurrentElement = 2;  // a right-button press: panel unchanged
 
     QTest::mouseClick(f.Find<QRadioButton>("RadioButton2"), Qt::LeftButton);

@@ -28,29 +28,32 @@ struct PanelFixture {
     explicit PanelFixture(hmi::ElementKind kind, int posX = 0, int posY = 0) {
         window.messageSink = [this](const QString&, const QString& text) { messages << text; };
         window.askUnsavedChanges = [] { return QMessageBox::Discard; };
-        window.project().ScreenCount = 1;
-        window.state().CurrentScreen = 1;
+        hmi::Project project;
+        project.ScreenCount = 1;
+        hmi::PlaceElement(project.screen(1), 1, kind, posX, posY);
         window.show();
-        hmi::PlaceElement(window.project().screen(1), 1, kind, posX, posY);
+        window.document().Replace(std::move(project), Document::Origin::Opened);
+        window.SelectScreenRow(1, true);
         Select(1);
     }
 
-    hmi::Element& Element(int e = 1) { return window.project().screen(1).element(e); }
+    const hmi::Element& Element(int e = 1) { return window.project().screen(1).element(e); }
+
+    // Changes element e through the document, as an edit elsewhere would.
+    template <typename Change>
+    void Edit(int e, Change&& change) {
+        window.document().EditElement(1, e, Document::ElementEdit::Fields, std::forward<Change>(change));
+    }
 
     // A further element of the screen, not selected.
     void Place(int e, hmi::ElementKind kind, int posX = 0, int posY = 0) {
-        hmi::PlaceElement(window.project().screen(1), e, kind, posX, posY);
+        window.document().PlaceElement(1, e, kind, posX, posY);
     }
 
     // Makes element e current and loads it as selecting it on the preview does.
     void Select(int e) {
-        const int kind = Element(e).Kind;
         window.state().CurrentElement = e;
-        window.canvas().ShowElementVisual(e);
-        window.ShowPanel(kind);
-        window.panelForKind(kind)->LoadElement(e);
-        window.panelForKind(kind)->ShowPosition(Element(e).PosX, Element(e).PosY);
-        window.canvas().SetSelectionFrame(e);
+        window.PresentElement(e);
     }
 
     template <typename T = QWidget>

@@ -199,8 +199,10 @@ void PositionGroupTest::frameFollowsKind() {
 
     PanelFixture f(static_cast<hmi::ElementKind>(kind));
     if (kind == hmi::KindRegister) {
-        f.Element().Decimals = 2;
-        f.Element().Signed = 1;
+        f.Edit(1, [&](hmi::Element& el) {
+            el.Decimals = 2;
+            el.Signed = 1;
+        });
         f.Select(1);
     }
     ClickUp(f.Find<UpDown>(upDown.constData()));

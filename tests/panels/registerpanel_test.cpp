@@ -1,6 +1,7 @@
 // The register panel: register group with commit on hover and the limit
 // step buttons, display group with digits, decimals, sign and mode, the
-// enabling rules, the readout redraw and loading.
+// enabling rules, the readout redraw and loading; digits a file brings that
+// cannot be shown are corrected when it is read.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -17,9 +18,11 @@ struct RegisterFixture : PanelFixture {
 
     // Element 1 with its display fields set, loaded again.
     void Reload(int digits, int decimals, bool isSigned = false) {
-        Element().Digits = digits;
-        Element().Decimals = decimals;
-        Element().Signed = isSigned ? 1 : 0;
+        Edit(1, [=](hmi::Element& el) {
+            el.Digits = digits;
+            el.Decimals = decimals;
+            el.Signed = isSigned ? 1 : 0;
+        });
         Select(1);
     }
     QCheckBox* Box(const char* name) { return Find<QCheckBox>(name); }
@@ -52,8 +55,8 @@ private slots:
     void readoutWidth();
     void hexBcdGreysSignKeepingIt();
     void displayHoverRealignsButtons();
-    void loadingCorrectsDigits_data();
-    void loadingCorrectsDigits();
+    void readingCorrectsDigits_data();
+    void readingCorrectsDigits();
     void listsAndFlagsAreStored();
 };
 
@@ -126,8 +129,10 @@ void RegisterPanelTest::failedLimitEndsCommitAndKeepsValue() {
     RegisterFixture f;
     f.Click("CheckBox1");
     f.Click("CheckBox2");
-    f.Element().Upper = 11;
-    f.Element().Lower = 22;
+    f.Edit(1, [&](hmi::Element& el) {
+        el.Upper = 11;
+        el.Lower = 22;
+    });
     TypeInto(f.Field("MaskEdit8"), "40");
     TypeInto(f.Field("MaskEdit9"), "5-");  // a sign after a digit
     TypeInto(f.Field("MaskEdit10"), "3");
@@ -147,10 +152,12 @@ void RegisterPanelTest::failedLimitEndsCommitAndKeepsValue() {
 
 void RegisterPanelTest::limitStepButtonsAreUnbounded() {
     RegisterFixture f;
-    f.Element().Settable = 1;
-    f.Element().LimitsOn = 1;
-    f.Element().Upper = 9000;
-    f.Element().Lower = 0;
+    f.Edit(1, [&](hmi::Element& el) {
+        el.Settable = 1;
+        el.LimitsOn = 1;
+        el.Upper = 9000;
+        el.Lower = 0;
+    });
     f.Select(1);
     UpDown* upper = f.Button("UpDown10");
     UpDown* lower = f.Button("UpDown11");
@@ -176,8 +183,10 @@ void RegisterPanelTest::limitStepButtonsAreUnbounded() {
     QCOMPARE(f.Element().Upper, 9003);
 
     // At the ends of the 32-bit range a further step stays there.
-    f.Element().Upper = std::numeric_limits<int>::max();
-    f.Element().Lower = std::numeric_limits<int>::min();
+    f.Edit(1, [&](hmi::Element& el) {
+        el.Upper = std::numeric_limits<int>::max();
+        el.Lower = std::numeric_limits<int>::min();
+    });
     f.Select(1);
     ClickUp(upper);
     ClickDown(lower);
@@ -224,8 +233,10 @@ void RegisterPanelTest::settableAndLimitsEnabling() {
     QVERIFY(f.Box("CheckBox2")->isEnabled());
 
     // Loading applies the same rules: limits on but not settable.
-    f.Element().Settable = 0;
-    f.Element().LimitsOn = 1;
+    f.Edit(1, [&](hmi::Element& el) {
+        el.Settable = 0;
+        el.LimitsOn = 1;
+    });
     f.Select(1);
     QVERIFY(f.Box("CheckBox2")->isChecked());
     QVERIFY(!f.Box("CheckBox2")->isEnabled());
@@ -346,7 +357,7 @@ void RegisterPanelTest::displayHoverRealignsButtons() {
     QCOMPARE(f.Element().Digits, 8);
 }
 
-void RegisterPanelTest::loadingCorrectsDigits_data() {
+void RegisterPanelTest::readingCorrectsDigits_data() {
     QTest::addColumn<int>("digits");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<int>("corrected");
@@ -357,14 +368,22 @@ void RegisterPanelTest::loadingCorrectsDigits_data() {
     QTest::newRow("decimals above 10 win") << 12 << 12 << 12;
 }
 
-void RegisterPanelTest::loadingCorrectsDigits() {
+// A file brings digits the panel cannot show; reading corrects them once,
+// and showing the register then changes nothing.
+void RegisterPanelTest::readingCorrectsDigits() {
     QFETCH(int, digits);
     QFETCH(int, decimals);
     QFETCH(int, corrected);
 
     RegisterFixture f;
-    f.Reload(digits, decimals);
+    hmi::Project read = f.window.project();
+    read.screen(1).element(1).Digits = digits;
+    read.screen(1).element(1).Decimals = decimals;
+    QCOMPARE(f.window.document().Replace(read, Document::Origin::Opened), corrected == digits ? 0 : 1);
+    f.window.SelectScreenRow(1, true);
+    f.Select(1);
     QCOMPARE(f.Element().Digits, corrected);
+    QCOMPARE(f.window.IsModified(), corrected != digits);
     QCOMPARE(f.Field("MaskEdit11")->text().trimmed(), QString::number(corrected));
     QCOMPARE(f.Visual()->width(),
              18 * (corrected + (decimals > 0 ? 1 : 0) + (decimals == corrected ? 1 : 0)));

@@ -103,8 +103,7 @@ void StaticTextPanelTest::unencodableCharacterIsRefused() {
 
 void StaticTextPanelTest::otherKindIsNotWritten() {
     PanelFixture f(hmi::KindText);
-    hmi::PlaceElement(f.window.project().screen(1), 2, hmi::KindLamp, 5, 0);
-    f.window.canvas().ShowElementVisual(2);
+    f.Place(2, hmi::KindLamp, 5, 0);
     f.window.state().CurrentElement = 2;  // made current without loading its panel
 
     TypeText(f.Find<QLineEdit>("STREDIT"), QStringLiteral("XYZ"));
@@ -115,9 +114,9 @@ void StaticTextPanelTest::otherKindIsNotWritten() {
 
 void StaticTextPanelTest::loadingShowsTextAndPositionWithoutRewritingBytes() {
     PanelFixture f(hmi::KindText);
-    hmi::PlaceElement(f.window.project().screen(1), 2, hmi::KindText, 4, 1);
+    f.Place(2, hmi::KindText, 4, 1);
     // Cut after 24 bytes by the file, the text ends in a lone lead byte.
-    f.Element(2).Text = std::string("Hi\xD6");
+    f.Edit(2, [&](hmi::Element& el) { el.Text = std::string("Hi\xD6"); });
     f.Select(2);
 
     QCOMPARE(f.Find<QLineEdit>("STREDIT")->text(), QStringLiteral("Hi"));

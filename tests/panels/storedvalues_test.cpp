@@ -156,7 +156,9 @@ void StoredValuesTest::valueFromAFileSurvivesThePanel() {
     QFETCH(int, index);
     const FileValueCase& c = FileValueCases()[static_cast<std::size_t>(index)];
     FileRig rig(c.kind);
-    for (const Value& v : c.values) rig.Element().*v.field = v.value;
+    rig.Edit(1, [&c](hmi::Element& el) {
+        for (const Value& v : c.values) el.*v.field = v.value;
+    });
 
     rig.SaveAndOpen();
     QVERIFY(rig.messages.isEmpty());
@@ -183,7 +185,7 @@ void StoredValuesTest::valueFromAFileSurvivesThePanel() {
 // got there: stepped, typed or loaded.
 void StoredValuesTest::scaleValuesShowEveryWidth() {
     FileRig rig(hmi::KindBarGraph);
-    rig.Element().Upper = -999999999;
+    rig.Edit(1, [&](hmi::Element& el) { el.Upper = -999999999; });
     rig.Select(1);
     MaskEdit* upper = rig.Find<MaskEdit>("MaskEdit24");
     MaskEdit* lower = rig.Find<MaskEdit>("MaskEdit25");
@@ -274,7 +276,7 @@ void StoredValuesTest::masksHoldForEveryWayTextArrives() {
     QFETCH(QString, way);
     QFETCH(QString, text);
     PanelFixture f(hmi::KindLamp, 5, 3);
-    f.Element().DeviceNumber = 7;
+    f.Edit(1, [&](hmi::Element& el) { el.DeviceNumber = 7; });
     f.Select(1);
 
     for (const char* name : {"MaskEdit1", "MaskEdit3"}) {
@@ -364,7 +366,7 @@ void StoredValuesTest::onePointerMoveRunsOneCommit() {
 // once: it numbers nothing and is reported once.
 void StoredValuesTest::valueTextOutsideTheCodePageIsPutBack() {
     PanelFixture f(hmi::KindDynamicText);
-    f.Element().ValueTexts[2] = "ok";
+    f.Edit(1, [&](hmi::Element& el) { el.ValueTexts[2] = "ok"; });
     f.Select(1);
     auto* grid = f.Find<QTableWidget>("StringGrid2");
     auto* panel = f.Find<DynamicTextPanel>("GroupBoxDTSTR");

@@ -196,8 +196,12 @@ TEST(FileCommands, OpenReadsTheChosenFile) {
 
 TEST(FileCommands, OpenCancelledOrFailedLeavesProjectAndTitle) {
     TempDir dir;
-    // dialog answer -> error reported
-    const std::pair<std::string, bool> cases[] = {{"", false}, {dir.File("missing.hmi"), true}};
+    const std::string notes = dir.File("notes.txt");
+    WriteFileBytes(notes, {'n', 'o', 't', 'e', 's', '\n', 'm', 'i', 'l', 'k', ',', ' ', 'b', 'r', 'e', 'a', 'd', '\n', 'x'});
+    // dialog answer -> error reported. A cancelled dialog forgets the file
+    // name (the next save asks for one); a failed open keeps it, in step
+    // with the title, which still names it.
+    const std::pair<std::string, bool> cases[] = {{"", false}, {dir.File("missing.hmi"), true}, {notes, true}};
     for (const auto& [answer, failed] : cases) {
         auto project = OneScreen();
         ImageBuffer image;
@@ -210,7 +214,7 @@ TEST(FileCommands, OpenCancelledOrFailedLeavesProjectAndTitle) {
         EXPECT_EQ(r.Error.has_value(), failed);
         EXPECT_FALSE(r.Caption);
         EXPECT_FALSE(r.SelectFirstScreen);
-        EXPECT_EQ(state.FileName, "");  // the next save asks for a name
+        EXPECT_EQ(state.FileName, failed ? "earlier.hmi" : "");
         EXPECT_EQ(image.Bytes[0], 7);
         EXPECT_EQ(project->screen(1).Description, "first");
     }

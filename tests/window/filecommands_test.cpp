@@ -21,6 +21,13 @@
 
 namespace {
 
+// The port of the bottom row as the user would choose it.
+void SetComPort(TForm1& w, int port) {
+    hmi::ProjectHeader settings = hmi::HeaderOf(w.project());
+    settings.ComPort = port;
+    w.document().ChangeSettings(settings);
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -86,8 +93,8 @@ class FileCommandsTest : public QObject {
         void newProjectWithText(const std::string& text) {
             w.N5Click();
             w.BitBtn1Click();
-            hmi::PlaceElement(w.project().screen(1), 1, hmi::KindText, 2, 3);
-            w.project().screen(1).element(1).Text = text;
+            w.document().PlaceElement(1, 1, hmi::KindText, 2, 3);
+            w.document().EditElement(1, 1, Document::ElementEdit::Fields, [&](hmi::Element& el) { el.Text = text; });
         }
         // Save through the menu, the dialog answering with path.
         void saveTo(const QString& path) {
@@ -132,7 +139,7 @@ private slots:
         QVERIFY(first.size() > 1648);
         QCOMPARE(first.size() % 16, 0);
 
-        f.w.project().screen(1).element(1).Text = "ABC";
+        f.w.document().EditElement(1, 1, Document::ElementEdit::Fields, [&](hmi::Element& el) { el.Text = "ABC"; });
         f.w.N8Click();
         f.runArmedSteps();
         QCOMPARE(f.saveAsked, 1);  // no second dialog
@@ -171,14 +178,12 @@ private slots:
         Fixture f;
         f.newProjectWithText("\xD6\xD0");  // 中
         f.w.BitBtn1Click();
-        f.w.project().ComPort = 5;
-        f.w.SettingsToControls();
+        SetComPort(f.w, 5);
         const QString path = dir.filePath("two.hmi");
         f.saveTo(path);
 
         f.w.N7Click();  // close, and open again
-        f.w.project().ComPort = 0;
-        f.w.SettingsToControls();
+        SetComPort(f.w, 0);
         f.openAnswers = {path};
         f.w.N6Click();
         QVERIFY(f.w.Timer5->isActive());
@@ -241,7 +246,7 @@ private slots:
         const QByteArray before = ReadAll(path);
 
         f.w.FontSearchPath = {noFonts.path().toStdString()};
-        f.w.project().screen(1).element(1).Text = "CHANGED";
+        f.w.document().EditElement(1, 1, Document::ElementEdit::Fields, [&](hmi::Element& el) { el.Text = "CHANGED"; });
         f.w.N8Click();
         f.runArmedSteps();
         QCOMPARE(f.messages.size(), 1);
@@ -288,7 +293,7 @@ private slots:
         f.saveTo(path);
         QVERIFY(f.messages.isEmpty());
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        f.w.project().screen(1).element(1).Text = "AB";
+        f.w.document().EditElement(1, 1, Document::ElementEdit::Fields, [&](hmi::Element& el) { el.Text = "AB"; });
         f.w.N8Click();
         f.runArmedSteps();
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -296,7 +301,7 @@ private slots:
         QVERIFY(f.messages[0].contains(QStringLiteral("不是原子保存")));
         QVERIFY(f.messages[0].contains(path));
         QCOMPARE(f.w.windowTitle(), TForm1::CaptionForFile(path));
-        f.w.project().screen(1).element(1).Text = "";
+        f.w.document().EditElement(1, 1, Document::ElementEdit::Fields, [&](hmi::Element& el) { el.Text = ""; });
         f.openAnswers = {path};
         f.w.N6Click();
         f.runArmedSteps();

@@ -31,9 +31,11 @@ struct ScreenRig : FormDriver {
         newProject();
         for (int p = 1; p <= screens; ++p) {
             addScreen();
-            screen(p).ScreenNumber = 10 * p;
-            screen(p).UpScreen = p;
-            screen(p).DownScreen = p + 1;
+            editScreen(p, [p](hmi::ScreenFields& s) {
+                s.ScreenNumber = 10 * p;
+                s.UpScreen = p;
+                s.DownScreen = p + 1;
+            });
         }
     }
 
@@ -77,7 +79,7 @@ private slots:
 void ScreenValuesTest::descriptionKeepsBytesNobodyEdited() {
     ScreenRig d(2);
     const std::string cut = "AB\xD6\xF7\xD6";  // "AB主" and a lone lead byte
-    d.screen(1).Description = cut;
+    d.editScreen(1, [&](hmi::ScreenFields& s) { s.Description = cut; });
     d.saveAndOpen();
     QCOMPARE(d.screen(1).Description, cut);
     QCOMPARE(d.state().CurrentScreen, 1);
@@ -101,7 +103,7 @@ void ScreenValuesTest::descriptionRefusesCharactersOutsideTheCodePage_data() {
 void ScreenValuesTest::descriptionRefusesCharactersOutsideTheCodePage() {
     QFETCH(bool, inputMethod);
     ScreenRig d(1);
-    d.screen(1).Description = "old";
+    d.editScreen(1, [](hmi::ScreenFields& s) { s.Description = "old"; });
     d.clickRow(1);
     QLineEdit* edit = d.screenPanel()->Edit3;
     QCOMPARE(edit->text(), QString("old"));
@@ -193,8 +195,10 @@ void ScreenValuesTest::screenNumbersTheFileCannotKeepAreRefused() {
 // store a cut number.
 void ScreenValuesTest::wideStoredNumbersAreShownWhole() {
     ScreenRig d(1);
-    d.screen(1).UpScreen = 100;
-    d.screen(1).DownScreen = 237;
+    d.editScreen(1, [](hmi::ScreenFields& s) {
+        s.UpScreen = 100;
+        s.DownScreen = 237;
+    });
     d.clickRow(1);
     ScreenPanel* panel = d.screenPanel();
     QCOMPARE(panel->MaskEdit26->text(), QString("100"));

@@ -144,16 +144,18 @@ private slots:
         for (const bool useNew : {true, false}) {
             TForm1 w;
             w.askUnsavedChanges = [] { return QMessageBox::Discard; };
-            hmi::Project& p = w.project();
-            // A project with unsaved changes and non-default settings.
+            // A project with non-default settings.
             w.findChild<QComboBox*>("ComboBox9")->setCurrentIndex(4);
             w.findChild<QCheckBox*>("CheckBox7")->setChecked(true);
-            p.ScreenCount = 3;
-            p.screen(2).UpScreen = 7;
-            p.screen(2).DownScreen = 8;
-            p.screen(2).ScreenNumber = 12;
-            p.screen(2).Description = "x";
-            hmi::PlaceElement(p.screen(2), 4, hmi::KindLamp, 1, 1);
+            hmi::Project read = w.project();
+            read.ScreenCount = 3;
+            read.screen(2).UpScreen = 7;
+            read.screen(2).DownScreen = 8;
+            read.screen(2).ScreenNumber = 12;
+            read.screen(2).Description = "x";
+            hmi::PlaceElement(read.screen(2), 4, hmi::KindLamp, 1, 1);
+            w.document().Replace(std::move(read), Document::Origin::Opened);
+            const hmi::Project& p = w.project();
             w.state().FileName = "/tmp/a.hmi";
             w.state().CurrentScreen = 2;
             w.state().CurrentElement = 4;
@@ -196,11 +198,12 @@ private slots:
         QCOMPARE(w.project().ScreenSaver, 10);
         QVERIFY(w.project().Buzzer);
 
-        // And the other way round, as after reading a file.
-        w.project().ComPort = 7;
-        w.project().ScreenSaver = 0;
-        w.project().Buzzer = false;
-        w.SettingsToControls();
+        // And the other way round, as after an undo.
+        hmi::ProjectHeader settings = hmi::HeaderOf(w.project());
+        settings.ComPort = 7;
+        settings.ScreenSaver = 0;
+        settings.Buzzer = false;
+        w.document().ChangeSettings(settings);
         QCOMPARE(w.findChild<QComboBox*>("ComboBox9")->currentText(), QStringLiteral("COM8"));
         QCOMPARE(w.findChild<QComboBox*>("ComboBox11")->currentText(), QStringLiteral("从不"));
         QVERIFY(!w.findChild<QCheckBox*>("CheckBox7")->isChecked());

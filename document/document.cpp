@@ -1,0 +1,249 @@
+#include "document/document.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <algorithm>
+
+#include "model/operations.h"
+#include "model/projectextent.h"
+#include "model/readcorrections.h"
+#include "projectfile/writtenform.h"
+
+// One step: a patch of the project, named for the user.
+class Document::Edit : public QUndoCommand {
+public:
+    Edit(Document& document, const QString& name, ProjectPatch patch, MergeKey key)
+        : QUndoCommand(name), document_(document), patch_(std::move(patch)), key_(key) {}
+
+    int id() const override { return key_ ? 1 : -1; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const Edit*>(other);
+        if (!document_.mergeOpen_ || next->key_ != key_ || !patch_.SameParts(next->patch_)) return false;
+        patch_.TakeAfterStates(next->patch_);
+        // Typing that ends where it began leaves no step behind.
+        setObsolete(patch_.ChangesNothing());
+        return true;
+    }
+
+    void redo() override { document_.apply(patch_, true); }
+    void undo() override { document_.apply(patch_, false); }
+
+    // The screen the step changed and its elements, for showing them.
+    int position() const {
+        if (!patch_.Elements.empty()) return patch_.Elements.front().Position;
+        if (!patch_.Screens.empty()) return patch_.Screens.front().Position;
+        return 0;
+    }
+    QList<int> elements() const {
+        QList<int> numbers;
+        for (const ElementChange& e : patch_.Elements)
+            if (e.Position == position() && !numbers.contains(e.Number)) numbers << e.Number;
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+
+private:
+    Document& document_;
+    ProjectPatch patch_;
+    MergeKey key_;
+};
+
+namespace {
+
+const QString PlaceName = QStringLiteral("放置元素");
+const QString RemoveName = QStringLiteral("删除元素");
+const QString MoveName = QStringLiteral("移动元素");
+const QString FieldsName = QStringLiteral("修改元素属性");
+const QString TextName = QStringLiteral("修改文本");
+const QString ScreenFieldsName = QStringLiteral("修改画面属性");
+const QString AddScreenName = QStringLiteral("新建画面");
+const QString DeleteScreenName = QStringLiteral("删除画面");
+const QString SettingsName = QStringLiteral("修改设置");
+
+}  // namespace
+
+Document::Document(QObject* parent)
+    : QObject(parent), project_(std::make_unique<hmi::Project>()), saved_(std::make_unique<hmi::Project>()),
+      stack_(new QUndoStack(this)) {
+    qRegisterMetaType<Document::Origin>();
+    stack_->setUndoLimit(StepsKept);
+}
+
+Document::~Document() = default;
+
+int Document::Replace(hmi::Project project, Origin origin) {
+    // The project as it came is what its file holds; a restored copy
+    // belongs to no saved state.
+    saved_ = origin == Origin::Restored ? nullptr : std::make_unique<hmi::Project>(project);
+    const int corrected = hmi::CorrectForEditing(project);
+    *project_ = std::move(project);
+    mergeOpen_ = false;
+    lastKey_ = nullptr;
+    if (origin != Origin::ReadBack) stack_->clear();
+    updateModified(nullptr);
+    emit projectReplaced(origin, corrected);
+    emit changed();
+    return corrected;
+}
+
+void Document::push(const QString& name, ProjectPatch patch, MergeKey key) {
+    if (patch.ChangesNothing()) return;
+    if (key != lastKey_) mergeOpen_ = false;
+    stack_->push(new Edit(*this, name, std::move(patch), key));  // applies it, maybe merged
+    lastKey_ = key;
+    mergeOpen_ = key != nullptr;
+}
+
+void Document::apply(const ProjectPatch& patch, bool after) {
+    const hmi::ProjectHeader headerBefore = hmi::HeaderOf(*project_);
+    patch.Apply(*project_, after);
+    const hmi::ProjectHeader headerAfter = hmi::HeaderOf(*project_);
+    updateModified(&patch);
+
+    if (headerBefore.ScreenCount != headerAfter.ScreenCount) emit screenCountChanged();
+    hmi::ProjectHeader settingsBefore = headerBefore;
+    settingsBefore.ScreenCount = headerAfter.ScreenCount;
+    if (settingsBefore != headerAfter) emit settingsChanged();
+    for (const ScreenFieldsChange& s : patch.Screens) emit screenChanged(s.Position);
+    for (const ElementChange& e : patch.Elements) emit elementChanged(e.Position, e.Number);
+    emit changed();
+}
+
+void Document::PlaceElement(int p, int e, hmi::ElementKind kind, int posX, int posY) {
+    ElementChange change{p, e, element(p, e), element(p, e)};
+    hmi::Screen scratch;
+    scratch.element(e) = change.Before;
+    hmi::PlaceElement(scratch, e, kind, posX, posY);
+    change.After = scratch.element(e);
+    ProjectPatch patch;
+    patch.Elements.push_back(std::move(change));
+    push(PlaceName, std::move(patch), nullptr);
+}
+
+void Document::RemoveElement(int p, int e) {
+    ElementChange change{p, e, element(p, e), element(p, e)};
+    hmi::Screen scratch;
+    scratch.element(e) = change.Before;
+    hmi::RemoveElement(scratch, e);
+    change.After = scratch.element(e);
+    ProjectPatch patch;
+    patch.Elements.push_back(std::move(change));
+    push(RemoveName, std::move(patch), nullptr);
+}
+
+void Document::MoveElement(int p, int e, int posX, int posY, MergeKey key) {
+    ElementChange change{p, e, element(p, e), element(p, e)};
+    change.After.PosX = posX;
+    change.After.PosY = posY;
+    ProjectPatch patch;
+    patch.Elements.push_back(std::move(change));
+    push(MoveName, std::move(patch), key);
+}
+
+void Document::ChangeElement(int p, int e, const hmi::Element& after, ElementEdit edit, MergeKey key) {
+    const hmi::Element& before = element(p, e);
+    // A change of the position alone is a move, whoever makes it.
+    hmi::Element moved = before;
+    moved.PosX = after.PosX;
+    moved.PosY = after.PosY;
+    const QString& name = hmi::SameElement(moved, after) ? MoveName : edit == ElementEdit::Text ? TextName : FieldsName;
+    ProjectPatch patch;
+    patch.Elements.push_back({p, e, before, after});
+    push(name, std::move(patch), key);
+}
+
+void Document::ConfirmScreen(int p, const hmi::ScreenFields& fields) {
+    ProjectPatch patch;
+    patch.Screens.push_back({p, hmi::FieldsOf(screen(p)), fields});
+    push(ScreenFieldsName, std::move(patch), nullptr);
+}
+
+bool Document::AddScreen() {
+    if (project_->ScreenCount >= hmi::MaxScreens) return false;
+    HeaderChange change{hmi::HeaderOf(*project_), hmi::HeaderOf(*project_)};
+    ++change.After.ScreenCount;
+    ProjectPatch patch;
+    patch.Header.push_back(change);
+    push(AddScreenName, std::move(patch), nullptr);
+    return true;
+}
+
+bool Document::DeleteScreen() {
+    if (project_->ScreenCount <= 0) return false;
+    HeaderChange change{hmi::HeaderOf(*project_), hmi::HeaderOf(*project_)};
+    --change.After.ScreenCount;
+    ProjectPatch patch;
+    patch.Header.push_back(change);
+    push(DeleteScreenName, std::move(patch), nullptr);
+    return true;
+}
+
+void Document::ChangeSettings(const hmi::ProjectHeader& settings, MergeKey key) {
+    HeaderChange change{hmi::HeaderOf(*project_), settings};
+    change.After.ScreenCount = change.Before.ScreenCount;
+    ProjectPatch patch;
+    patch.Header.push_back(change);
+    push(SettingsName, std::move(patch), key);
+}
+
+bool Document::CanUndo() const { return stack_->canUndo(); }
+bool Document::CanRedo() const { return stack_->canRedo(); }
+
+void Document::Undo() { replay(true); }
+void Document::Redo() { replay(false); }
+
+void Document::replay(bool undo) {
+    EndMerge();
+    if (undo ? !stack_->canUndo() : !stack_->canRedo()) return;
+    const auto* step = static_cast<const Edit*>(stack_->command(undo ? stack_->index() - 1 : stack_->index()));
+    int position = step->position();
+    const QList<int> elements = step->elements();
+    const int count = project_->ScreenCount;
+    if (undo)
+        stack_->undo();
+    else
+        stack_->redo();
+    // A step that added or removed screens shows the last one.
+    if (project_->ScreenCount != count) position = project_->ScreenCount;
+    emit stepReplayed(position, elements);
+}
+
+void Document::MarkSaved() {
+    saved_ = std::make_unique<hmi::Project>(*project_);
+    stack_->setClean();  // typing goes on in a new step after a save
+    EndMerge();
+    updateModified(nullptr);
+}
+
+// Compares only what a step touched with the saved state: a step costs a
+// comparison of its own screens, not of the whole project.
+void Document::updateModified(const ProjectPatch* touched) {
+    if (!saved_) {
+        setModified(true);
+        return;
+    }
+    if (!touched) {
+        projectPartsDiffer_ = !hmi::SameWrittenProjectParts(*saved_, *project_);
+        for (int p = 1; p <= hmi::MaxScreens; ++p)
+            screensDiffer_[p] = !hmi::SameWrittenScreen(saved_->screen(p), project_->screen(p));
+    } else {
+        if (!touched->Header.empty() || !touched->Screens.empty())
+            projectPartsDiffer_ = !hmi::SameWrittenProjectParts(*saved_, *project_);
+        int last = 0;
+        for (const ElementChange& e : touched->Elements) {
+            if (e.Position == last) continue;
+            last = e.Position;
+            screensDiffer_[e.Position] = !hmi::SameWrittenScreen(saved_->screen(e.Position), project_->screen(e.Position));
+        }
+    }
+    bool modified = projectPartsDiffer_;
+    for (int p = 1; !modified && p <= hmi::WrittenScreens(*project_); ++p) modified = screensDiffer_[p];
+    setModified(modified);
+}
+
+void Document::setModified(bool modified) {
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified_);
+}
