@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "app/problemlist.h"
 #include "app/screenlist.h"
@@ -60,6 +61,20 @@ void TForm1::wireLcdCommands(QWidget* client) {
     ProblemDock->resize(520, 240);
     connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::showProblemPlace);
 
+    CheckTimer = new QTimer(this);
+    CheckTimer->setObjectName(QStringLiteral("CheckTimer"));
+    CheckTimer->setSingleShot(true);
+    CheckTimer->setInterval(300);
+    connect(CheckTimer, &QTimer::timeout, this, &TForm1::CheckTimerTimer);
+    connect(document_, &Document::elementChanged, this, [this](int p) { check_.ElementChanged(p); });
+    connect(document_, &Document::screenChanged, this, [this] { check_.ScreensChanged(); });
+    connect(document_, &Document::screenCountChanged, this, [this] { check_.ScreensChanged(); });
+    connect(document_, &Document::settingsChanged, this, [this] { check_.ScreensChanged(); });
+    connect(document_, &Document::projectReplaced, this, [this] { check_.Reset(); });
+    connect(document_, &Document::changed, this, [this] {
+        if (ProblemDock->isVisible()) CheckTimer->start();
+    });
+
     askDownloadDespiteProblems = [this] {
         const int count = ProblemDock->table()->rowCount();
         return QMessageBox::question(this, QStringLiteral("下载数据"),
@@ -85,10 +100,17 @@ void TForm1::SetDotView(bool on) {
 const hmi::FontSet& TForm1::LcdFonts() { return dotView_->Fonts(); }
 
 std::vector<hmi::ProjectProblem> TForm1::RunProjectCheck() {
+    CheckTimer->stop();
     dotView_->Reload();  // font files may have been put in place since
-    std::vector<hmi::ProjectProblem> problems = hmi::CheckProject(project(), LcdFonts());
+    check_.Reset();
+    std::vector<hmi::ProjectProblem> problems = check_.Problems(project(), LcdFonts());
     ProblemDock->SetProblems(problems);
     return problems;
+}
+
+void TForm1::CheckTimerTimer() {
+    CheckTimer->stop();
+    if (ProblemDock->isVisible()) ProblemDock->SetProblems(check_.Problems(project(), LcdFonts()));
 }
 
 void TForm1::CheckProjectClick() {

@@ -18,6 +18,7 @@
 #include "document/document.h"
 #include "panels/panelhost.h"
 #include "projectfile/filecommands.h"
+#include "check/incrementalcheck.h"
 #include "check/projectcheck.h"
 #include "projectfile/imagebuffer.h"
 
@@ -193,6 +194,10 @@ public:
     void SetDotView(bool on);  // the check box DotView and 视图 → 点阵显示
     bool IsDotView() const;
     void CheckProjectClick();    // 工具 → 检查项目: checks and shows the list
+    // While the list is shown, it follows the changes of the project: the
+    // timer runs this step a moment after the last change, and only what
+    // changed is checked again.
+    void CheckTimerTimer();
     void ExportPictureClick();   // 文件 → 导出图片: the current screen's dots as PNG
     // Checks the whole project and shows the result in the list.
     std::vector<hmi::ProjectProblem> RunProjectCheck();
@@ -266,6 +271,7 @@ public:
     QAction* CheckProjectAction = nullptr;  // 工具 → 检查项目
     QAction* ExportPictureAction = nullptr; // 文件 → 导出图片
     ProblemList* ProblemDock = nullptr;
+    QTimer* CheckTimer = nullptr;  // checks again what changed, while the list is shown
 
 private:
     void FormCreate();
@@ -324,6 +330,7 @@ private:
     RecentFiles* recent_ = nullptr;
     bool recoveryFailureShown_ = false;
     LcdDotView* dotView_ = nullptr;
+    hmi::IncrementalCheck check_;
 };
 
 // The window's one instance while it exists.

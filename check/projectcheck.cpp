@@ -74,10 +74,14 @@ public:
         for (int p = 1; p <= WrittenScreens(project); ++p) numbers_.insert(project.screen(p).ScreenNumber);
     }
 
-    std::vector<ProjectProblem> Run() {
+    std::vector<ProjectProblem> RunScreen(int p) {
+        CheckScreen(p);
+        return std::move(problems_);
+    }
+
+    std::vector<ProjectProblem> RunProjectWide(std::size_t fileBytes) {
         CheckSettings();
-        for (int p = 1; p <= WrittenScreens(project_); ++p) CheckScreen(p);
-        CheckImageSize();
+        CheckImageSize(fileBytes);
         return std::move(problems_);
     }
 
@@ -258,10 +262,8 @@ private:
                 std::string(what) + "超出屏幕下边 " + Str(box.Y + box.Height - LcdDotRows) + " 点");
     }
 
-    void CheckImageSize() {
+    void CheckImageSize(std::size_t fileBytes) {
         if (WrittenScreens(project_) == 0) return;
-        // Glyph lines have the same size whatever the fonts hold.
-        const std::size_t fileBytes = WriteProjectBytes(project_, fonts_).size();
         const std::size_t imageBytes = fileBytes - 48;  // the end lines are not sent
         if (imageBytes > PanelImageBytes)
             Add(ProblemKind::ImageTooLarge, 0, 0,
@@ -278,7 +280,32 @@ private:
 }  // namespace
 
 std::vector<ProjectProblem> CheckProject(const Project& project, const FontSet& fonts) {
-    return Checker(project, fonts).Run();
+    std::vector<std::vector<ProjectProblem>> screens;
+    for (int p = 1; p <= WrittenScreens(project); ++p) screens.push_back(CheckScreen(project, p, fonts));
+    return MergeProblems(CheckProjectWide(project, WriteProjectBytes(project, fonts).size(), fonts), screens);
+}
+
+std::vector<ProjectProblem> CheckScreen(const Project& project, int p, const FontSet& fonts) {
+    return Checker(project, fonts).RunScreen(p);
+}
+
+std::vector<ProjectProblem> CheckProjectWide(const Project& project, std::size_t fileBytes, const FontSet& fonts) {
+    return Checker(project, fonts).RunProjectWide(fileBytes);
+}
+
+std::vector<ProjectProblem> MergeProblems(const std::vector<ProjectProblem>& projectWide,
+                                          const std::vector<std::vector<ProjectProblem>>& screens) {
+    std::vector<ProjectProblem> all;
+    for (const ProjectProblem& problem : projectWide)
+        if (problem.Kind != ProblemKind::ImageTooLarge) all.push_back(problem);
+    std::set<std::string> fontsMissing;  // said once for the project, where first met
+    for (const std::vector<ProjectProblem>& screen : screens)
+        for (const ProjectProblem& problem : screen)
+            if (problem.Kind != ProblemKind::FontFileMissing || fontsMissing.insert(problem.Message).second)
+                all.push_back(problem);
+    for (const ProjectProblem& problem : projectWide)
+        if (problem.Kind == ProblemKind::ImageTooLarge) all.push_back(problem);
+    return all;
 }
 
 std::string ProblemLine(const ProjectProblem& problem) {

@@ -41,6 +41,16 @@ constexpr std::size_t PanelImageBytes = 300000;
 // own instead of one per character.
 std::vector<ProjectProblem> CheckProject(const Project& project, const FontSet& fonts);
 
+// The same check in parts, so that a change is checked again only where it
+// was made: the problems of screen position p (which also depend on the
+// screen numbers of the project, for links and numbers used twice), those of
+// the project as a whole (settings, and the size of a file of fileBytes),
+// and the whole list put together from them as CheckProject gives it.
+std::vector<ProjectProblem> CheckScreen(const Project& project, int p, const FontSet& fonts);
+std::vector<ProjectProblem> CheckProjectWide(const Project& project, std::size_t fileBytes, const FontSet& fonts);
+std::vector<ProjectProblem> MergeProblems(const std::vector<ProjectProblem>& projectWide,
+                                          const std::vector<std::vector<ProjectProblem>>& screens);
+
 // "画面 p 元件 e：message", "画面 p：message" or "项目：message".
 std::string ProblemLine(const ProjectProblem& problem);
 

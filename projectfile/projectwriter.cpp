@@ -175,4 +175,10 @@ std::vector<std::uint8_t> WriteProjectBytesWithoutGlyphs(const Project& project)
     return WriteBytes(project, nullptr);
 }
 
+std::size_t WrittenBlockBytes(const Project& project, int p, const FontSet& fonts) {
+    LineWriter out;
+    WriteBlock(out, project, p, &fonts);
+    return out.Count();
+}
+
 }  // namespace hmi

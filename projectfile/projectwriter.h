@@ -25,6 +25,11 @@ std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSe
 // every field of the project, and no font file needed. A recovery copy.
 std::vector<std::uint8_t> WriteProjectBytesWithoutGlyphs(const Project& project);
 
+// Bytes of the block of screen position p (1..WrittenScreens): the file is
+// these blocks one after the other and 48 bytes of end lines. Glyph lines
+// have the same size whatever the fonts hold.
+std::size_t WrittenBlockBytes(const Project& project, int p, const FontSet& fonts);
+
 // The two functions below read and write files; they are defined in
 // projectfiles.cpp, in hmicore (file access on QtCore).
 
