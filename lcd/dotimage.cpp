@@ -29,15 +29,23 @@ QImage DotImage(const DotPicture& dots, int width, int height, DotScale scale, i
 }
 
 QImage ScreenImage(const Screen& screen, const FontSet& fonts, int pixelsPerDot) {
+    return LcdImage(ScreenDots(screen, fonts), pixelsPerDot);
+}
+
+QImage LcdImage(const DotPicture& lcd, int pixelsPerDot) {
     const int k = std::clamp(pixelsPerDot, 1, 64);
-    return DotImage(ScreenDots(screen, fonts), LcdDotColumns * k, LcdDotRows * k, DotScale{k, 1}, LcdDotColumns,
-                    LcdDotRows, LcdBackgroundColour);
+    return DotImage(lcd, LcdDotColumns * k, LcdDotRows * k, DotScale{k, 1}, LcdDotColumns, LcdDotRows,
+                    LcdBackgroundColour);
 }
 
 std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
                                          const QString& path) {
+    return SaveLcdPng(ScreenDots(screen, fonts), pixelsPerDot, path);
+}
+
+std::optional<std::string> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path) {
     QImageWriter writer(path, "png");
-    if (writer.write(ScreenImage(screen, fonts, pixelsPerDot))) return std::nullopt;
+    if (writer.write(LcdImage(lcd, pixelsPerDot))) return std::nullopt;
     return writer.errorString().toStdString();
 }
 
