@@ -6,6 +6,7 @@
 #include "simfixture.h"
 #include "simulator/deviceuse.h"
 #include "simulator/readout.h"
+#include "simulator/wordtext.h"
 
 using namespace hmi;
 using namespace hmi::sim;
@@ -159,4 +160,61 @@ TEST(Devices, UsedDevicesListWhatTheScreensNameWithFormatAndProtection) {
     EXPECT_FALSE(uses[3].Direct);  // only the high word of D100's pair
     EXPECT_TRUE(uses[3].Protected);
     EXPECT_FALSE(uses[5].Format.Wide || uses[5].Format.Signed);
+}
+
+TEST(WordText, ValuesInTheElementsFormatAndBack) {
+    struct Case {
+        bool Wide, Signed, Hex;
+        int Decimals;
+        std::uint32_t Pattern;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {false, false, false, 0, 65535, "65535"},
+        {false, true, false, 0, 0xFFFF, "-1"},
+        {false, true, false, 1, 0xFF83, "-12.5"},
+        {false, false, false, 2, 5, "0.05"},
+        {false, false, false, 3, 1234, "1.234"},
+        {true, true, false, 0, 0x80000000u, "-2147483648"},
+        {true, false, false, 0, 0xFFFFFFFFu, "4294967295"},
+        {false, false, true, 0, 0xBEEF, "BEEF"},
+        {true, true, true, 0, 0xFFFFFFFFu, "FFFFFFFF"},
+        {false, false, false, 20, 7, "0.00000000000000000007"},
+    };
+    for (const Case& c : cases) {
+        ReadoutLayout format;
+        format.Wide = c.Wide;
+        format.Signed = c.Signed;
+        format.Hex = c.Hex;
+        format.DecimalCells = c.Decimals;
+        EXPECT_EQ(WordText(format, c.Pattern), c.Text);
+        EXPECT_EQ(WordFromText(format, c.Text), c.Pattern) << c.Text;
+    }
+
+    ReadoutLayout signedOne;
+    signedOne.Signed = true;
+    signedOne.DecimalCells = 1;
+    struct Typed {
+        const char* Text;
+        std::optional<std::uint32_t> Pattern;
+    };
+    const Typed typed[] = {
+        {"12", 120},    {" +1.5 ", 15}, {"-0.1", 0xFFFF}, {"3276.7", 32767}, {"-3276.8", 0x8000},
+        {"3276.8", {}}, {"1.25", {}},   {"1.2.3", {}},    {"", {}},          {"-", {}},
+        {".", {}},      {"12a", {}},    {"1e3", {}},      {"99999999999999999999", {}},
+    };
+    for (const Typed& t : typed) EXPECT_EQ(WordFromText(signedOne, t.Text), t.Pattern) << t.Text;
+    EXPECT_EQ(WordRange(signedOne), "-3276.8..3276.7");
+
+    ReadoutLayout plain;  // unsigned 16 bits, no decimals
+    EXPECT_FALSE(WordFromText(plain, "-1"));
+    EXPECT_FALSE(WordFromText(plain, "65536"));
+    EXPECT_FALSE(WordFromText(plain, "1.0"));
+    EXPECT_EQ(WordRange(plain), "0..65535");
+    ReadoutLayout hex;
+    hex.Hex = true;
+    EXPECT_FALSE(WordFromText(hex, "10000"));
+    EXPECT_FALSE(WordFromText(hex, "-1"));
+    EXPECT_EQ(WordFromText(hex, "ff"), 0xFFu);
+    EXPECT_EQ(WordRange(hex), "0..FFFF");
 }
