@@ -2,6 +2,7 @@
 
 #include <QImageWriter>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "lcd/elementdots.h"
@@ -33,9 +34,19 @@ QImage ScreenImage(const Screen& screen, const FontSet& fonts, int pixelsPerDot)
 }
 
 QImage LcdImage(const DotPicture& lcd, int pixelsPerDot) {
+    // Whole pixels per dot: each dot row is drawn once and copied to the
+    // K pixel rows it covers (the simulator redraws this on every key).
     const int k = std::clamp(pixelsPerDot, 1, 64);
-    return DotImage(lcd, LcdDotColumns * k, LcdDotRows * k, DotScale{k, 1}, LcdDotColumns, LcdDotRows,
-                    LcdBackgroundColour);
+    QImage image(LcdDotColumns * k, LcdDotRows * k, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    for (int dy = 0; dy < LcdDotRows; ++dy) {
+        auto* first = reinterpret_cast<QRgb*>(image.scanLine(dy * k));
+        for (int dx = 0; dx < LcdDotColumns; ++dx)
+            std::fill_n(first + dx * k, k, lcd.At(dx, dy) ? LcdLitColour : LcdBackgroundColour);
+        for (int copy = 1; copy < k; ++copy) std::memcpy(image.scanLine(dy * k + copy), first, rowBytes);
+    }
+    return image;
 }
 
 std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
