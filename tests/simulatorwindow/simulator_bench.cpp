@@ -112,6 +112,20 @@ void BM_WindowMemoryEditToLcd(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowMemoryEditToLcd)->Unit(benchmark::kMicrosecond);
 
+// An edit in the editor reaching the window: the devices looked up again
+// over all 40 screens and the LCD redrawn.
+void BM_WindowProjectChanged(benchmark::State& state) {
+    const auto project = FullProject();
+    const hmi::FontSet fonts = Fonts();
+    SimulatorWindow w(*project, [&fonts]() -> const hmi::FontSet& { return fonts; });
+    int x = 0;
+    for (auto _ : state) {
+        project->screen(1).element(1).PosX = ++x % 20;
+        w.ProjectChanged();
+    }
+}
+BENCHMARK(BM_WindowProjectChanged)->Unit(benchmark::kMicrosecond);
+
 // hmitool simulate of 100 keys (↓, SET, ↑, ENT in turn) with a JSON line
 // after each, on the full project, from process start to exit.
 void BM_HmitoolSimulate100Keys(benchmark::State& state) {
