@@ -80,11 +80,6 @@ void MemoryTable::AddDevice(const Device& device) {
     scrollToItem(item(row, DeviceColumn));
 }
 
-void MemoryTable::ClearAdded() {
-    added_.clear();
-    rebuild();
-}
-
 int MemoryTable::RowOf(const Device& device) const {
     for (std::size_t r = 0; r < rows_.size(); ++r)
         if (rows_[r].Use.Dev == device) return static_cast<int>(r);

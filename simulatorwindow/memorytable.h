@@ -23,8 +23,6 @@ public:
     void SetUsedDevices(const std::vector<hmi::sim::DeviceUse>& used);
     // Adds a row for the device, or selects its row when it has one.
     void AddDevice(const hmi::sim::Device& device);
-    // Drops the devices added by name.
-    void ClearAdded();
     // Shows the memory's values again (after keys changed them).
     void RefreshValues();
 

@@ -86,7 +86,7 @@ SimulatorWindow::SimulatorWindow(const hmi::Project& project, FontSource fonts, 
     lcd_->setObjectName(QStringLiteral("SimLcd"));
     lcd_->setFixedSize(hmi::LcdDotColumns * PixelsPerDot, hmi::LcdDotRows * PixelsPerDot);
     lcd_->setFocusPolicy(Qt::StrongFocus);  // the PC keys reach the panel while the LCD has the focus
-    lcd_->setToolTip(QStringLiteral("键盘：Esc、方向键、Enter = ENT、空格 = SET、Backspace = CLR"));
+    lcd_->setToolTip(QStringLiteral("单击液晶屏后可用键盘：Esc、方向键、Enter = ENT、空格 = SET、Backspace = CLR"));
 
     auto* panelColumn = new QVBoxLayout;
     panelColumn->addWidget(screenLabel_);
@@ -154,6 +154,9 @@ QWidget* SimulatorWindow::createMemory() {
     reset_ = new QPushButton(QStringLiteral("重置"), box);
     reset_->setObjectName(QStringLiteral("SimReset"));
     reset_->setToolTip(QStringLiteral("回到第 1 个画面，清除所有软元件"));
+    // Clicking them leaves the keyboard with the panel (Space is SET, not a click).
+    addButton->setFocusPolicy(Qt::NoFocus);
+    reset_->setFocusPolicy(Qt::NoFocus);
     addRow->addWidget(addDevice_, 1);
     addRow->addWidget(addButton);
     addRow->addStretch(1);

@@ -1,18 +1,19 @@
 #include "simfixture.h"
 
 #include "model/operations.h"
-#include "testsupport.h"
 
 namespace hmi::test {
 
 FontSet CodeFonts() {
-    FontPatch asc;
-    for (int c = 1; c < 256; ++c) asc.push_back({static_cast<std::size_t>(c) * 16, static_cast<std::uint8_t>(c)});
-    return SyntheticFonts(asc);
+    FontSet fonts;
+    fonts.Asc16.assign(256 * 16, 0);
+    fonts.Hzk16.assign(94 * 94 * 32, 0);
+    for (std::size_t c = 1; c < 256; ++c) fonts.Asc16[c * 16] = static_cast<std::uint8_t>(c);
+    return fonts;
 }
 
 std::unique_ptr<Project> ScreensProject(int screens) {
-    auto project = NewProject();
+    auto project = std::make_unique<Project>();
     project->ScreenCount = screens;
     project->ScreenSaver = 0;
     for (int p = 1; p <= screens; ++p) {

@@ -185,6 +185,13 @@ private slots:
         QVERIFY(d.row("M11") >= 0);
         QCOMPARE(field->text(), QString());
         QCOMPARE(d.w.panel().EntrySlot(), 0);
+
+        // A click on the LCD gives the keyboard back to the panel, and 重置
+        // does not take it away.
+        QTest::mouseClick(d.lcd(), Qt::LeftButton);
+        QTest::mouseClick(d.find<QPushButton>("SimReset"), Qt::LeftButton);
+        d.key(Qt::Key_Space);
+        QCOMPARE(d.w.panel().EntrySlot(), 2);
     }
 
     void memoryEditsRedrawTheLcdAtOnceInTheElementsFormat() {
