@@ -70,7 +70,6 @@ SimulatorWindow::SimulatorWindow(const hmi::Project& project, FontSource fonts, 
     : QWidget(parent, Qt::Window), project_(project), fonts_(std::move(fonts)), panel_(project) {
     setObjectName(QStringLiteral("SimulatorWindow"));
     setWindowTitle(QStringLiteral("模拟运行"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     beep = [] { QApplication::beep(); };
 
     note_ = new QLabel(QStringLiteral("按我们对面板行为的理解模拟：画面切换、功能键、寄存器输入、屏幕保护和蜂鸣器。"
