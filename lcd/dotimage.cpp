@@ -2,6 +2,7 @@
 
 #include <QImageWriter>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "lcd/elementdots.h"
@@ -29,15 +30,33 @@ QImage DotImage(const DotPicture& dots, int width, int height, DotScale scale, i
 }
 
 QImage ScreenImage(const Screen& screen, const FontSet& fonts, int pixelsPerDot) {
+    return LcdImage(ScreenDots(screen, fonts), pixelsPerDot);
+}
+
+QImage LcdImage(const DotPicture& lcd, int pixelsPerDot) {
+    // Whole pixels per dot: each dot row is drawn once and copied to the
+    // K pixel rows it covers (the simulator redraws this on every key).
     const int k = std::clamp(pixelsPerDot, 1, 64);
-    return DotImage(ScreenDots(screen, fonts), LcdDotColumns * k, LcdDotRows * k, DotScale{k, 1}, LcdDotColumns,
-                    LcdDotRows, LcdBackgroundColour);
+    QImage image(LcdDotColumns * k, LcdDotRows * k, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    for (int dy = 0; dy < LcdDotRows; ++dy) {
+        auto* first = reinterpret_cast<QRgb*>(image.scanLine(dy * k));
+        for (int dx = 0; dx < LcdDotColumns; ++dx)
+            std::fill_n(first + dx * k, k, lcd.At(dx, dy) ? LcdLitColour : LcdBackgroundColour);
+        for (int copy = 1; copy < k; ++copy) std::memcpy(image.scanLine(dy * k + copy), first, rowBytes);
+    }
+    return image;
 }
 
 std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
                                          const QString& path) {
+    return SaveLcdPng(ScreenDots(screen, fonts), pixelsPerDot, path);
+}
+
+std::optional<std::string> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path) {
     QImageWriter writer(path, "png");
-    if (writer.write(ScreenImage(screen, fonts, pixelsPerDot))) return std::nullopt;
+    if (writer.write(LcdImage(lcd, pixelsPerDot))) return std::nullopt;
     return writer.errorString().toStdString();
 }
 

@@ -36,9 +36,12 @@ QImage DotImage(const DotPicture& dots, int width, int height, DotScale scale, i
 
 // The whole LCD of a screen at `pixelsPerDot`: 192 K x 64 K pixels.
 QImage ScreenImage(const Screen& screen, const FontSet& fonts, int pixelsPerDot);
+// The same for LCD dots already drawn (the simulator's live LCD).
+QImage LcdImage(const DotPicture& lcd, int pixelsPerDot);
 
 // Writes the screen's LCD as a PNG file; returns the reason on failure.
 std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
                                          const QString& path);
+std::optional<std::string> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path);
 
 }  // namespace hmi

@@ -35,6 +35,13 @@ void DotPicture::Fill(int x, int y, int width, int height, bool lit) {
         for (int col = x0; col < x1; ++col) dots_[Index(col, row)] = lit ? 1 : 0;
 }
 
+void DotPicture::Invert(int x, int y, int width, int height) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + std::max(width, 0), width_), y1 = std::min(y + std::max(height, 0), height_);
+    for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1; ++col) dots_[Index(col, row)] ^= 1;
+}
+
 int DotPicture::LitCount() const {
     return static_cast<int>(std::count(dots_.begin(), dots_.end(), std::uint8_t{1}));
 }

@@ -36,6 +36,8 @@ public:
     void Outline(int x, int y, int width, int height);
     // A filled rectangle, cut at the edges.
     void Fill(int x, int y, int width, int height, bool lit = true);
+    // Every dot of a rectangle turns over (lit to unlit and back), cut at the edges.
+    void Invert(int x, int y, int width, int height);
 
     int LitCount() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lcd/livedots.h"
 #include "lcd/textcharacters.h"
 #include "model/projectextent.h"
 #include "model/registerreadout.h"
@@ -33,6 +34,8 @@ void DrawCharacter(DotPicture& picture, const FontSet& fonts, const TextCharacte
             if (GlyphDot(glyph, dx, dy)) picture.Set(x + dx, dy);
 }
 
+}  // namespace
+
 DotPicture TextDots(const std::string& text, const FontSet& fonts) {
     DotPicture picture(TextWidthDots(text), TextHeightDots);
     for (const TextCharacter& character : TextCharacters(text))
@@ -40,8 +43,7 @@ DotPicture TextDots(const std::string& text, const FontSet& fonts) {
     return picture;
 }
 
-DotPicture ReadoutDots(const Element& element, const FontSet& fonts) {
-    const std::vector<char> cells = ShownReadoutCells(element);
+DotPicture ReadoutCellDots(const std::vector<char>& cells, const FontSet& fonts) {
     DotPicture picture(CellDots * static_cast<int>(cells.size()), TextHeightDots);
     for (std::size_t c = 0; c < cells.size(); ++c) {
         TextCharacter character;
@@ -51,7 +53,15 @@ DotPicture ReadoutDots(const Element& element, const FontSet& fonts) {
     return picture;
 }
 
-}  // namespace
+bool ElementDotOrigin(const Element& element, int& x, int& y) {
+    // Positions beyond the last cell show at the last cell, as on the preview.
+    const int column = std::min(element.PosX, MaxPosX);
+    const int row = std::min(element.PosY, MaxPosY);
+    if (column < -LcdDotColumns || row < -LcdDotRows) return false;
+    x = CellDots * column;
+    y = CellDots * row;
+    return true;
+}
 
 DotSize ElementDotSize(const Element& element) {
     switch (element.Kind) {
@@ -70,7 +80,7 @@ DotPicture ElementDots(const Element& element, const FontSet& fonts) {
     switch (element.Kind) {
     case KindText: return TextDots(element.Text, fonts);
     case KindDynamicText: return TextDots(element.ValueTexts[0], fonts);
-    case KindRegister: return ReadoutDots(element, fonts);
+    case KindRegister: return ReadoutCellDots(ShownReadoutCells(element), fonts);
     case KindLamp: return LampDots(element.Mode != 0);
     case KindFunctionKey: return FunctionKeyDots(element.Key);
     case KindBarGraph: return BarGraphDots(element.Width, element.Height);
@@ -87,11 +97,9 @@ DotPicture ScreenDots(const Screen& screen, const FontSet& fonts) {
         if (!present) continue;
         const Element& element = *present;
         if (!IsElementKind(element.Kind)) continue;
-        // Positions beyond the last cell show at the last cell, as on the preview.
-        const int x = std::min(element.PosX, MaxPosX);
-        const int y = std::min(element.PosY, MaxPosY);
-        if (x < -LcdDotColumns || y < -LcdDotRows) continue;
-        lcd.Cover(ElementDots(element, fonts), CellDots * x, CellDots * y);
+        int x = 0, y = 0;
+        if (!ElementDotOrigin(element, x, y)) continue;
+        lcd.Cover(ElementDots(element, fonts), x, y);
     }
     return lcd;
 }

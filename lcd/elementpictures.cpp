@@ -1,9 +1,11 @@
 // The dot pictures of lamps, function keys and bar graphs, drawn for the
 // panel's resolution: one-dot lines, and letters of a 3 x 5-dot face.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "lcd/elementdots.h"
+#include "lcd/livedots.h"
 
 namespace hmi {
 
@@ -80,9 +82,31 @@ void DrawTriangle(DotPicture& picture, Pointing way) {
     }
 }
 
+// The bar with its lowest `filledRows` dot rows filled (a height of
+// 8 heightCells dots). The scale, the outline and the fill as the dot view draws them.
+DotPicture BarPicture(int widthCells, int heightCells, int filledRows) {
+    const int width = CellDots * std::clamp(widthCells, 0, 255);
+    const int height = CellDots * std::clamp(heightCells, 0, 255);
+    DotPicture picture(width, height);
+    if (width == 0 || height == 0) return picture;
+    // A scale of three ticks left of the bar, when the bar leaves room for it.
+    int barLeft = 0;
+    if (width >= 8) {
+        picture.Fill(0, 0, 1, height);
+        for (int tick : {0, (height - 1) / 2, height - 1}) picture.Fill(0, tick, 2, 1);
+        barLeft = 3;
+    }
+    picture.Outline(barLeft, 0, width - barLeft, height);
+    const int filled = std::clamp(filledRows, 0, height);
+    picture.Fill(barLeft, height - filled, width - barLeft, filled);
+    return picture;
+}
+
 }  // namespace
 
 DotPicture LampDots(bool negativeLogic) { return FromRows(negativeLogic ? kDisc : kRing); }
+
+DotPicture LampStateDots(bool lit) { return FromRows(lit ? kDisc : kRing); }
 
 DotPicture FunctionKeyDots(int key) {
     if (key == 7) {  // CLR: a round key
@@ -107,22 +131,14 @@ DotPicture FunctionKeyDots(int key) {
 }
 
 DotPicture BarGraphDots(int widthCells, int heightCells) {
-    const int width = CellDots * std::clamp(widthCells, 0, 255);
-    const int height = CellDots * std::clamp(heightCells, 0, 255);
-    DotPicture picture(width, height);
-    if (width == 0 || height == 0) return picture;
-    // A scale of three ticks left of the bar, when the bar leaves room for it.
-    int barLeft = 0;
-    if (width >= 8) {
-        picture.Fill(0, 0, 1, height);
-        for (int tick : {0, (height - 1) / 2, height - 1}) picture.Fill(0, tick, 2, 1);
-        barLeft = 3;
-    }
-    picture.Outline(barLeft, 0, width - barLeft, height);
     // The sample value: the lower third full.
-    const int filled = height / 3;
-    picture.Fill(barLeft, height - filled, width - barLeft, filled);
-    return picture;
+    return BarPicture(widthCells, heightCells, CellDots * std::clamp(heightCells, 0, 255) / 3);
+}
+
+DotPicture BarGraphLevelDots(int widthCells, int heightCells, double level) {
+    const double clamped = std::isnan(level) ? 0.0 : std::clamp(level, 0.0, 1.0);
+    const int height = CellDots * std::clamp(heightCells, 0, 255);
+    return BarPicture(widthCells, heightCells, static_cast<int>(std::lround(clamped * height)));
 }
 
 }  // namespace hmi

@@ -11,6 +11,7 @@
 #include "dump_command.h"
 #include "ports_command.h"
 #include "render_command.h"
+#include "simulate_command.h"
 
 namespace hmi::tool {
 
@@ -24,6 +25,10 @@ const Command Commands[] = {
     {"ports", "hmitool ports", RunPorts},
     {"check", "hmitool check FILE.hmi [--fonts DIR]", RunCheck},
     {"render", "hmitool render FILE.hmi [--screen N] [--scale K] -o OUT.png [--fonts DIR]", RunRender},
+    {"simulate",
+     "hmitool simulate FILE.hmi [--set DEV=VALUE]... [--keys LIST] [--idle SECONDS] [--json]\n"
+     "           [--render OUT.png [--scale K]] [--fonts DIR]",
+     RunSimulate},
 };
 
 void PrintUsageTo(std::FILE* out) {
