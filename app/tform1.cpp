@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireFileAndDownloadCommands(client);
     wireDocumentSafety();
     wireLcdCommands(client);
+    wireSimulator();
 }
 
 TForm1::~TForm1() {

@@ -56,6 +56,7 @@ class RecoveryStore;
 class RegisterPanel;
 class ScreenList;
 class ScreenPanel;
+class SimulatorWindow;
 class StaticTextPanel;
 
 class TForm1 : public QMainWindow, public CanvasHost, public PanelHost {
@@ -203,6 +204,12 @@ public:
     std::vector<hmi::ProjectProblem> RunProjectCheck();
     // The font data of the dot view and the check, loaded when first needed.
     const hmi::FontSet& LcdFonts();
+
+    // 工具 → 模拟运行 (F5): the project on a simulated panel, in a window of
+    // its own that follows every change (app/simulatorcommands.cpp).
+    void SimulateClick();
+    // The simulator window, made by the first SimulateClick; nullptr before.
+    SimulatorWindow* simulator() const { return simulator_; }
     // Asked before a download of a project with problems; true goes on.
     std::function<bool()> askDownloadDespiteProblems;
     // The PNG file to export to, "" when cancelled.
@@ -270,6 +277,7 @@ public:
     QAction* DotViewAction = nullptr;       // 视图 → 点阵显示
     QAction* CheckProjectAction = nullptr;  // 工具 → 检查项目
     QAction* ExportPictureAction = nullptr; // 文件 → 导出图片
+    QAction* SimulateAction = nullptr;      // 工具 → 模拟运行
     ProblemList* ProblemDock = nullptr;
     QTimer* CheckTimer = nullptr;  // checks again what changed, while the list is shown
 
@@ -312,6 +320,7 @@ private:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void wireLcdCommands(QWidget* client);
+    void wireSimulator();
     bool downloadDespiteProblems();
     void reviewProblemsOnSave();
     void showProblemPlace(int position, int element);
@@ -331,6 +340,7 @@ private:
     bool recoveryFailureShown_ = false;
     LcdDotView* dotView_ = nullptr;
     hmi::IncrementalCheck check_;
+    SimulatorWindow* simulator_ = nullptr;
 };
 
 // The window's one instance while it exists.
