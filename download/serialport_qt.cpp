@@ -1,17 +1,9 @@
 #include "download/serialport_qt.h"
 
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <pwd.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
-
 #include "download/linesettings.h"
 #include "download/portlist_qt.h"
 #include "download/portnames.h"
+#include "platform/oscalls.h"
 
 namespace hmi {
 
@@ -25,22 +17,24 @@ void DescribeOpenFailure(QSerialPort::SerialPortError error, PortOpenFailure& fa
         case QSerialPort::OpenError: failure.Kind = PortOpenError::Busy; break;
         default: failure.Kind = PortOpenError::Other; break;
     }
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    if (::stat(failure.Device.c_str(), &info) != 0) {
-        failure.Kind = PortOpenError::NotFound;
-    } else if (failure.Kind == PortOpenError::PermissionDenied) {
-        // Qt reports a port that another program holds (locked, or opened
-        // exclusively) as a permission error too: tell them apart by whether
-        // this user may open the device at all.
-        if (::access(failure.Device.c_str(), R_OK | W_OK) == 0) {
-            failure.Kind = PortOpenError::Busy;
-        } else if (const group* g = ::getgrgid(info.st_gid)) {
-            failure.Group = g->gr_name;
+    // Where ports are device files, the file itself tells more than Qt's
+    // error kind.
+    const std::optional<platform::DeviceAccess> device = platform::QueryDeviceAccess(failure.Device);
+    if (device) {
+        if (!device->Exists) {
+            failure.Kind = PortOpenError::NotFound;
+        } else if (failure.Kind == PortOpenError::PermissionDenied) {
+            // Qt reports a port that another program holds (locked, or opened
+            // exclusively) as a permission error too: tell them apart by whether
+            // this user may open the device at all.
+            if (device->UserMayReadWrite) {
+                failure.Kind = PortOpenError::Busy;
+            } else {
+                failure.Group = device->Group;
+            }
+            failure.User = platform::CurrentUserName();
         }
-        if (const passwd* user = ::getpwuid(::geteuid())) failure.User = user->pw_name;
     }
-#endif
     if (failure.Kind == PortOpenError::NotFound) failure.Found = ListSerialPorts();
 }
 
@@ -119,14 +113,9 @@ void QtSerialPort::PurgeInput() {
 
 int QtSerialPort::BytesWaiting() {
     if (!port_.isOpen()) return 0;
-#ifdef Q_OS_UNIX
     // Take in what the driver holds, so that the count does not wait for the
     // event loop's read notification.
-    int pending = 0;
-    if (::ioctl(static_cast<int>(port_.handle()), FIONREAD, &pending) == 0 && pending > 0) {
-        port_.waitForReadyRead(0);
-    }
-#endif
+    if (platform::DriverInputBytes(port_.handle()) > 0) port_.waitForReadyRead(0);
     return static_cast<int>(port_.bytesAvailable());
 }
 
@@ -145,13 +134,7 @@ int QtSerialPort::Write(const std::uint8_t* data, int count) {
 bool QtSerialPort::OutputDrained() {
     if (!port_.isOpen()) return true;
     if (port_.bytesToWrite() > 0) return false;
-#ifdef Q_OS_UNIX
-    int queued = 0;
-    if (::ioctl(static_cast<int>(port_.handle()), TIOCOUTQ, &queued) == 0 && queued > 0) {
-        return false;
-    }
-#endif
-    return true;
+    return platform::DriverOutputBytes(port_.handle()) == 0;
 }
 
 bool QtSerialPort::Lost(std::string& reason) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Qt-free core (model, project file bytes, glyphs, download frames
-# and transfer steps) and its GoogleTest suites as 64-bit Windows programs
-# with mingw-w64, and runs them under Wine. Run as root on Debian 12; packages
-# that are already installed are skipped. Everything goes to build-win/.
+# and transfer steps, LCD dots, project check), the font builder and their
+# GoogleTest suites as 64-bit Windows programs with mingw-w64, and runs them
+# under Wine. Run as root on Debian 12; packages that are already installed are
+# skipped. Everything goes to build-win/. .ci/run runs it after the Linux tests.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -29,6 +30,12 @@ if [ ! -f "$out/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$out/googletest"
 fi
 
+# Debian installs the Wine loader outside PATH unless the "wine" package is there.
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEPREFIX=$PWD/$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+
 # The tests are listed when they run, not at build time: the build machine
 # cannot run Windows programs itself.
 cmake -S . -B "$out/core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
@@ -36,17 +43,25 @@ cmake -S . -B "$out/core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 cmake --build "$out/core" -j"$jobs"
 
-# Debian installs the Wine loader outside PATH unless the "wine" package is there.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-export WINEPREFIX=$PWD/$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-failed=0
+# Wine 8 has no code page 20936 (GB2312), from which Windows builds the GB2312
+# table; Windows itself has it.
+declare -A filter=([font_tests]='-GbTable.*')
+
+# Each suite prints its failures and its summary; the totals come last.
+failed=0 ran=0 passed=0
 for test in "$out"/core/bin/*_tests.exe; do
   echo "== $test"
-  "$wine" "$test" --gtest_brief=1 || failed=1
+  name=$(basename "$test" .exe)
+  log=$(mktemp)
+  "$wine" "$test" --gtest_brief=1 ${filter[$name]:+"--gtest_filter=${filter[$name]}"} | tee "$log" || failed=1
+  n=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$log")
+  p=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log")
+  rm -f "$log"
+  [ -n "$n" ] || failed=1  # no summary: the program did not finish
+  ran=$((ran + ${n:-0})) passed=$((passed + ${p:-0}))
 done
-"$(command -v wineserver || echo /usr/lib/wine/wineserver)" -k 2>/dev/null || true
-if [ "$failed" -ne 0 ]; then
-  echo "Windows test run: FAILED" >&2
+if [ "$failed" -ne 0 ] || [ "$passed" -ne "$ran" ]; then
+  echo "Windows test run: FAILED ($passed of $ran tests passed)" >&2
   exit 1
 fi
-echo "Windows test run: all passed"
+echo "Windows test run: all $ran tests passed"

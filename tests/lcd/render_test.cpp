@@ -11,6 +11,7 @@
 #include "check/projectcheck.h"
 #include "lcd/dotimage.h"
 #include "projectfile/projectwriter.h"
+#include "runprogram.h"
 #include "testsupport.h"
 
 using namespace hmi;

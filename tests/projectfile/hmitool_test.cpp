@@ -17,6 +17,7 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "projectjson.h"
+#include "runprogram.h"
 #include "testsupport.h"
 
 using namespace hmi;

@@ -39,18 +39,6 @@ FontSet SyntheticFonts(const FontPatch& asc16 = {}, const FontPatch& hzk16 = {})
 void WriteSyntheticFonts(const std::string& dir, const FontPatch& asc16 = {},
                          const FontPatch& hzk16 = {});
 
-// What a command-line program printed and its exit status (-1 when it did
-// not exit normally).
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-// Runs program with the arguments (each quoted) in dir, its output caught in
-// dir's stdout.txt and stderr.txt.
-RunResult RunProgram(const std::string& program, const TempDir& dir,
-                     const std::vector<std::string>& args);
-
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadFileBytes(const std::string& path);
 

@@ -1,5 +1,5 @@
 // The Unicode character behind every two-byte code of the GB2312 square
-// (first and second byte 0xA1..0xFE), taken from the C library's iconv.
+// (first and second byte 0xA1..0xFE), taken from the system's converter.
 #pragma once
 
 #include <string>

@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 #include "download/downloadlink.h"
 #include "download/qtlinkdriver.h"
 #include "download/serialport_qt.h"
+#include "platform/oscalls.h"
 #include "projectfile/projectreader.h"
 #include "statusline.h"
 
@@ -21,7 +21,7 @@ namespace {
 class ConsoleObserver : public LinkObserver {
 public:
     explicit ConsoleObserver(QEventLoop& loop)
-        : loop_(loop), status_(stdout, ::isatty(::fileno(stdout)) == 1) {}
+        : loop_(loop), status_(stdout, platform::IsTerminal(stdout)) {}
 
     void StatusChanged(const std::string& text) override { status_.Show(text); }
     void ProgressChanged(int, int) override {}
