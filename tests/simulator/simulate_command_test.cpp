@@ -13,6 +13,7 @@
 #include "model/operations.h"
 #include "projectfile/projectwriter.h"
 #include "simfixture.h"
+#include "runprogram.h"
 #include "testsupport.h"
 
 using namespace hmi;

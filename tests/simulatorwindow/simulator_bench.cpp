@@ -12,6 +12,7 @@
 #include "projectfile/projectwriter.h"
 #include "simulator/livescreen.h"
 #include "simulatorwindow/simulatorwindow.h"
+#include "runprogram.h"
 #include "testsupport.h"
 
 namespace {
