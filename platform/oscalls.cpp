@@ -4,7 +4,9 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <iconv.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
@@ -48,6 +50,25 @@ CharsetDecoder::CharsetDecoder(Charset charset) : charset_(charset) {
 
 CharsetDecoder::~CharsetDecoder() = default;
 
+std::optional<FileLockHandle> TryLockFile(const std::string& path) {
+    const int chars = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
+    if (chars <= 0) return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(chars), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), chars);
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    OVERLAPPED whole = {};
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
+    return file;
+}
+
+void ReleaseFileLock(FileLockHandle lock) { CloseHandle(lock); }
+
 char32_t CharsetDecoder::DecodeOne(const char* bytes, std::size_t count) {
     if (!error_.empty() || count == 0) return 0;
     wchar_t out[4] = {};
@@ -89,6 +110,20 @@ int DriverOutputBytes(PortHandle port) {
     int queued = 0;
     return ::ioctl(port, TIOCOUTQ, &queued) == 0 && queued > 0 ? queued : 0;
 }
+
+std::optional<FileLockHandle> TryLockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return std::nullopt;
+    // flock belongs to the open file, so a second open in this same process
+    // is refused as another process would be.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return fd;
+}
+
+void ReleaseFileLock(FileLockHandle lock) { ::close(lock); }
 
 namespace {
 

@@ -41,6 +41,18 @@ using PortHandle = int;
 int DriverInputBytes(PortHandle port);
 int DriverOutputBytes(PortHandle port);
 
+// An exclusive lock on a file (made when missing), taken without waiting and
+// held until ReleaseFileLock or until the process ends in any way: the
+// system lets go of it then. A second lock on the same file is refused also
+// within this process. path is UTF-8.
+#ifdef _WIN32
+using FileLockHandle = void*;
+#else
+using FileLockHandle = int;
+#endif
+std::optional<FileLockHandle> TryLockFile(const std::string& path);
+void ReleaseFileLock(FileLockHandle lock);
+
 // Decodes two-byte codes of a Chinese character set with the system's
 // converter: iconv on Linux, the code page tables on Windows.
 class CharsetDecoder {

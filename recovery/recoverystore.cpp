@@ -74,7 +74,8 @@ void RecoveryStore::WriteInBackground(hmi::Project snapshot, std::string fileNam
             },
             Qt::QueuedConnection);
     };
-    QtConcurrent::run(&writer_, std::move(task));
+    // Waited for through the pool, not the future.
+    (void)QtConcurrent::run(&writer_, std::move(task));
 }
 
 void RecoveryStore::WaitForWrites() { writer_.waitForDone(); }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "platform/oscalls.h"
 
 class RunLock {
 public:
@@ -17,17 +20,10 @@ public:
     // the file cannot be made.
     bool TryLock();
     void Unlock();
-    bool IsLocked() const { return handle_ != InvalidHandle; }
+    bool IsLocked() const { return handle_.has_value(); }
     const QString& path() const { return path_; }
 
 private:
-#ifdef _WIN32
-    using Handle = void*;
-#else
-    using Handle = int;
-#endif
-    static const Handle InvalidHandle;
-
     QString path_;
-    Handle handle_ = InvalidHandle;
+    std::optional<hmi::platform::FileLockHandle> handle_;
 };

@@ -67,5 +67,24 @@ TEST(OsCallsTest, CodePage936DecodesOneCharacterOrNothing) {
     }
 }
 
+// The lock a recovery copy is told by: held until released, refused to a
+// second taker (in this process too), and free again once released.
+TEST(OsCallsTest, AFileLockIsHeldUntilReleased) {
+    const fs::path dir = fs::temp_directory_path() / "hmi-oscalls-lock";
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    const std::string path = (dir / "run.lock").string();
+    const std::optional<FileLockHandle> first = TryLockFile(path);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(TryLockFile(path));
+    ReleaseFileLock(*first);
+    const std::optional<FileLockHandle> again = TryLockFile(path);
+    ASSERT_TRUE(again);
+    ReleaseFileLock(*again);
+    EXPECT_FALSE(TryLockFile((dir / "no-such-folder" / "run.lock").string()));
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace hmi::platform
