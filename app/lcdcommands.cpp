@@ -59,7 +59,7 @@ void TForm1::wireLcdCommands(QWidget* client) {
     ProblemDock->hide();
     ProblemDock->setFloating(true);  // the window's layout is in fixed pixels
     ProblemDock->resize(520, 240);
-    connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::showProblemPlace);
+    connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::ShowPlace);
 
     CheckTimer = new QTimer(this);
     CheckTimer->setObjectName(QStringLiteral("CheckTimer"));
@@ -128,15 +128,6 @@ bool TForm1::downloadDespiteProblems() {
     if (RunProjectCheck().empty()) return true;
     ProblemDock->show();
     return askDownloadDespiteProblems && askDownloadDespiteProblems();
-}
-
-void TForm1::showProblemPlace(int position, int element) {
-    if (position < 1 || position > project().ScreenCount) return;
-    SelectScreenRow(position, true);
-    if (element < 1 || element > hmi::MaxElements || project().screen(position).element(element).Present != element)
-        return;
-    // As a left press on the element's visual selects it.
-    tools_->VisualMouseDown(element, Qt::LeftButton, 0, 0);
 }
 
 void TForm1::ExportPictureClick() {

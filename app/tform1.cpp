@@ -465,6 +465,19 @@ void TForm1::ShowScreen(int p) {
     state_.CurrentElement = last;
 }
 
+void TForm1::ShowPlace(int position, int element) {
+    if (position < 1 || position > project().ScreenCount) return;
+    SelectScreenRow(position, true);
+    if (element >= 1 && element <= hmi::MaxElements && project().screen(position).element(element).Present == element) {
+        // As a left press on the element's visual selects it.
+        tools_->VisualMouseDown(element, Qt::LeftButton, 0, 0);
+        return;
+    }
+    state_.CurrentElement = 0;
+    canvas_->HideSelectionFrame();
+    ShowScreenPanel();
+}
+
 void TForm1::wireCanvasAndScreens() {
     tools_ = std::make_unique<CanvasTools>(*this);
     screenList_ = new ScreenList(*this, StringGrid1, GroupBoxPAGE);

@@ -100,6 +100,9 @@ public:
     // Selects a screen row and runs the screen selection; with `force` also
     // when the row is already selected (the file reader selects row 1 so).
     void SelectScreenRow(int row, bool force = false);
+    // Shows screen position p and selects element e there as a left press
+    // on its visual does (e 0: the screen itself, its panel shown).
+    void ShowPlace(int position, int element);
     // The screen selection: screen position p becomes current, the preview
     // and the property panel are rebuilt from it, and its highest-numbered
     // element ends current, framed and loaded into its panel.
@@ -323,7 +326,7 @@ private:
     void wireSimulator();
     bool downloadDespiteProblems();
     void reviewProblemsOnSave();
-    void showProblemPlace(int position, int element);
+
 
     Document* document_ = nullptr;
     hmi::EditorState state_;

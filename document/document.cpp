@@ -159,6 +159,16 @@ void Document::ConfirmScreen(int p, const hmi::ScreenFields& fields) {
     push(ScreenFieldsName, std::move(patch), nullptr);
 }
 
+void Document::ChangeMany(const QString& name, const std::vector<ElementAfter>& elements,
+                          const std::vector<ScreenFieldsAfter>& screens, MergeKey key) {
+    ProjectPatch patch;
+    for (const ElementAfter& e : elements)
+        patch.Elements.push_back({e.Position, e.Number, element(e.Position, e.Number), e.After});
+    for (const ScreenFieldsAfter& s : screens)
+        patch.Screens.push_back({s.Position, hmi::FieldsOf(screen(s.Position)), s.After});
+    push(name, std::move(patch), key);
+}
+
 bool Document::AddScreen() {
     if (project_->ScreenCount >= hmi::MaxScreens) return false;
     HeaderChange change{hmi::HeaderOf(*project_), hmi::HeaderOf(*project_)};

@@ -81,6 +81,21 @@ public:
     }
     // 确定 of the screen panel.
     void ConfirmScreen(int p, const hmi::ScreenFields& fields);
+
+    // Several elements and screens changed at once, as one step named
+    // `name` (全部替换, 粘贴, ...): each listed element and screen takes the
+    // state given. Nothing happens when none of them changes.
+    struct ElementAfter {
+        int Position = 0;
+        int Number = 0;
+        hmi::Element After;
+    };
+    struct ScreenFieldsAfter {
+        int Position = 0;
+        hmi::ScreenFields After;
+    };
+    void ChangeMany(const QString& name, const std::vector<ElementAfter>& elements,
+                    const std::vector<ScreenFieldsAfter>& screens = {}, MergeKey key = nullptr);
     // A screen at the end of the list, or the last one away; false when the
     // list is full or empty.
     bool AddScreen();
