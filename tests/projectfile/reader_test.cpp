@@ -304,3 +304,29 @@ TEST(ProjectReader, TextRecordConditions) {
         EXPECT_EQ(got != "old", c.read) << int(c.line[0]) << " " << int(c.line[1]) << " " << int(c.line[4]);
     }
 }
+
+// Every file this writer makes begins as a project file; other bytes do not,
+// and the editor refuses to open them.
+TEST(ProjectReader, TellsWhatBeginsAsAProjectFile) {
+    auto empty = NewProject();
+    auto rich = RichProject();
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool project;
+    } cases[] = {
+        {"written project", WriteProjectBytes(*rich, FontSet{}), true},
+        {"written empty project", WriteProjectBytes(*empty, FontSet{}), true},
+        {"text file", Bytes{'n', 'o', 't', 'e', 's', ' ', 'm', 'i', 'l', 'k', ',', ' ', 'b', 'r', 'e', 'a', 'd'}, false},
+        {"empty file", Bytes{}, false},
+        {"shorter than a line", Bytes{0x80, 0x01, 0x01}, false},
+        {"a later position first", FilledLine({0x80, 0x02, 0x01}), false},
+        {"another tag first", FilledLine({0xA4, 0x02}), false},
+        {"end bytes, but not a whole line", Concat({Repeat(0xEE, 15), Bytes{0x00}}), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StartsAsProjectFile(c.bytes.data(), c.bytes.size()), c.project) << c.name;
+        auto project = NewProject();
+        EXPECT_EQ(Read(c.bytes, *project).HoldsProject, c.project) << c.name;
+    }
+}
