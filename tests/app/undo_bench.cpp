@@ -20,7 +20,7 @@
 #include "../support/fullproject.h"
 #include "app/tform1.h"
 #include "panels/hovergroupbox.h"
-#include "panels/lamppanel.h"
+#include "panels/dynamictextpanel.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "recovery/recoverystore.h"
@@ -56,6 +56,7 @@ struct Editor {
     TForm1 w;
 
     explicit Editor(bool readBack) {
+        w.show();
         w.askUnsavedChanges = [] { return QMessageBox::Discard; };
         w.SetRecoveryFolder(dir.filePath("recovery"));
         hmi::Project project = FullProject();
@@ -88,15 +89,20 @@ void BM_RecordOneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordOneStep)->Arg(0)->Arg(1)->ArgName("readBack")->Unit(benchmark::kMicrosecond)->Iterations(Document::StepsKept);
 
-// The pointer crossing a group of the lamp panel whose fields are unchanged:
-// the panel reads its fields and finds nothing to store.
+// The pointer crossing the register group of the dynamic text shown, whose
+// fields are unchanged: the panel reads its fields and finds nothing to
+// store, and nothing compares the project.
 void BM_InputWithoutChange(benchmark::State& state) {
     Editor editor(state.range(0) != 0);
-    auto* panel = editor.w.findChild<LampPanel*>(QStringLiteral("GroupBoxLed"));
+    editor.w.ShowPlace(1, 47);  // a dynamic text
+    auto* panel = editor.w.findChild<DynamicTextPanel*>(QStringLiteral("GroupBoxDTSTR"));
+    if (!panel->isVisible()) state.SkipWithError("the dynamic text panel is not shown");
+    const int steps = editor.w.document().undoStack().count();
     for (auto _ : state) {
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(panel->GroupBox6, &move);
+        QCoreApplication::sendEvent(panel->GroupBox22, &move);
     }
+    if (editor.w.document().undoStack().count() != steps) state.SkipWithError("a step was recorded");
 }
 BENCHMARK(BM_InputWithoutChange)->Arg(0)->Arg(1)->ArgName("readBack")->Unit(benchmark::kMicrosecond);
 
