@@ -13,16 +13,15 @@
 #include <sys/wait.h>
 
 #include "asuser.h"
-#include "gbktext.h"
+#include "projectjson/jsontext.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
-#include "projectjson.h"
+#include "projectjson/projectjson.h"
 #include "runprogram.h"
 #include "testsupport.h"
 
 using namespace hmi;
 using namespace hmi::test;
-using namespace hmi::tool;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "projectfile/filecommands.h"
 #include "projectfile/projectwriter.h"
 #include "projectfile/readfile.h"
-#include "projectjson.h"
+#include "projectjson/projectjson.h"
 
 namespace hmi::tool {
 

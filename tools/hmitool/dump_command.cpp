@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "projectfile/projectreader.h"
-#include "projectjson.h"
+#include "projectjson/projectjson.h"
 
 namespace hmi::tool {
 

@@ -1,11 +1,11 @@
-#include "gbktext.h"
+#include "projectjson/jsontext.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace hmi::tool {
+namespace hmi {
 
 QJsonValue TextToJson(const std::string& bytes) {
     const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -49,4 +49,4 @@ std::optional<std::string> TextFromJson(const QJsonValue& value, std::string& by
     return std::string("a text must be a string or {\"hex\": ...}");
 }
 
-}  // namespace hmi::tool
+}  // namespace hmi

@@ -1,4 +1,5 @@
-// The project model as JSON, for hmitool's build and dump.
+// The project model as JSON: what hmitool build reads and dump writes, and
+// the text the editor's clipboard carries elements in.
 //
 // One object: ScreenCount, LinkType, ComPort, ScreenSaver, Buzzer and
 // Screens, an array for positions 1.. in order. Each screen: ScreenNumber,
@@ -15,7 +16,7 @@
 
 #include "model/project.h"
 
-namespace hmi::tool {
+namespace hmi {
 
 // Everything: all 40 screens, every slot whose Present is set, all fields.
 QJsonObject ProjectToJson(const Project& project);
@@ -28,4 +29,4 @@ QJsonObject ProjectToJson(const Project& project);
 // key, a wrong type, or a number outside what the file can carry.
 std::optional<std::string> ProjectFromJson(const QByteArray& json, Project& project);
 
-}  // namespace hmi::tool
+}  // namespace hmi

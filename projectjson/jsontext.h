@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace hmi::tool {
+namespace hmi {
 
 // A JSON string when the bytes are valid code page 936 that converts back to
 // the same bytes, otherwise {"hex": "41D6..."}.
@@ -15,4 +15,4 @@ QJsonValue TextToJson(const std::string& bytes);
 // string holds characters code page 936 cannot represent, or the hex is bad.
 std::optional<std::string> TextFromJson(const QJsonValue& value, std::string& bytes);
 
-}  // namespace hmi::tool
+}  // namespace hmi

@@ -1,4 +1,4 @@
-#include "projectjson.h"
+#include "projectjson/projectjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,9 +6,9 @@
 #include <QSet>
 #include <cmath>
 
-#include "gbktext.h"
+#include "projectjson/jsontext.h"
 
-namespace hmi::tool {
+namespace hmi {
 
 namespace {
 
@@ -232,4 +232,4 @@ std::optional<std::string> ProjectFromJson(const QByteArray& json, Project& proj
     return std::nullopt;
 }
 
-}  // namespace hmi::tool
+}  // namespace hmi
