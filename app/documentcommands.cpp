@@ -20,6 +20,7 @@
 #include "app/screenlist.h"
 #include "app/screenpanel.h"
 #include "app/tform1.h"
+#include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
 #include "projectfile/projectreader.h"
 #include "recovery/recoverystore.h"
@@ -164,12 +165,16 @@ void TForm1::ShowUndoneStep(int screen, const QList<int>& elements) {
     }
     const int element = elements.isEmpty() ? 0 : elements.front();
     const hmi::Element* el = element >= 1 ? &project().screen(screen).element(element) : nullptr;
+    // The elements the step changed are selected again.
+    std::vector<int> present;
+    for (int e : elements) {
+        const hmi::Element& changed = project().screen(screen).element(e);
+        if (changed.Present != 0 && hmi::IsElementKind(changed.Kind)) present.push_back(e);
+    }
     if (el && el->Present != 0 && hmi::IsElementKind(el->Kind)) {
-        state_.CurrentElement = element;
-        PresentElement(element);
-        FocusKeyboardSink();
+        tools_->SelectElements(present, element);
     } else {
-        state_.CurrentElement = 0;
+        tools_->SelectOnly(0);
         canvas_->HideSelectionFrame();
         ShowScreenPanel();
     }

@@ -439,13 +439,13 @@ void TForm1::ShowScreen(int p) {
         canvas_->HideAllVisuals();
         HideAllPanels();
         state_.CurrentScreen = 0;
-        state_.CurrentElement = 0;
+        tools_->SelectOnly(0);
         return;
     }
     state_.CurrentScreen = p;
     screenList_->WriteRows();  // text typed into the list's cells goes
     canvas_->HideAllVisuals();
-    state_.CurrentElement = 0;
+    tools_->SelectOnly(0);
     ShowScreenPanel();
     const hmi::Screen& screen = project().screen(p);
     GroupBoxPAGE->LoadScreen(p, screen);
@@ -462,7 +462,7 @@ void TForm1::ShowScreen(int p) {
     if (last == 0) return;
     FocusKeyboardSink();
     if (lastKnown != 0) PresentElement(lastKnown);
-    state_.CurrentElement = last;
+    tools_->SelectOnly(last);
 }
 
 void TForm1::ShowPlace(int position, int element) {
@@ -473,7 +473,7 @@ void TForm1::ShowPlace(int position, int element) {
         tools_->VisualMouseDown(element, Qt::LeftButton, 0, 0);
         return;
     }
-    state_.CurrentElement = 0;
+    tools_->SelectOnly(0);
     canvas_->HideSelectionFrame();
     ShowScreenPanel();
 }
@@ -495,11 +495,17 @@ void TForm1::wireCanvasAndScreens() {
         connect(SpeedButtons[i], &QToolButton::pressed, this, toolHandlers[i]);
 
     connect(canvas_, &LcdPreview::imagePressed, this,
-            [this](Qt::MouseButton button, QPoint pos) { Image1MouseDown(button, pos.x(), pos.y()); });
+            [this](Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers) {
+                Image1MouseDown(button, pos.x(), pos.y());
+            });
+    connect(canvas_, &LcdPreview::imageMoved, this,
+            [this](Qt::MouseButtons buttons, QPoint pos) { tools_->ImageMouseMove(buttons, pos.x(), pos.y()); });
     connect(canvas_, &LcdPreview::imageReleased, this,
             [this](Qt::MouseButton button, QPoint pos) { Image1MouseUp(button, pos.x(), pos.y()); });
     connect(canvas_, &LcdPreview::visualPressed, this,
-            [this](int e, Qt::MouseButton button, QPoint pos) { IMGMouseDown(e, button, pos.x(), pos.y()); });
+            [this](int e, Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers) {
+                IMGMouseDown(e, button, pos.x(), pos.y(), modifiers);
+            });
     connect(canvas_, &LcdPreview::visualMoved, this,
             [this](int, Qt::MouseButtons buttons, QPoint pos) { IMGMouseMove(buttons, pos.x(), pos.y()); });
     connect(canvas_, &LcdPreview::visualReleased, this, [this] { IMGMouseUp(); });
@@ -527,10 +533,10 @@ void TForm1::SpeedButton4MouseDown() { tools_->ArmTool(hmi::KindFunctionKey); }
 void TForm1::SpeedButton5MouseDown() { tools_->ArmTool(hmi::KindBarGraph); }
 void TForm1::SpeedButton6MouseDown() { tools_->ArmTool(hmi::KindDynamicText); }
 
-void TForm1::Image1MouseDown(Qt::MouseButton, int, int) { tools_->ImageMouseDown(); }
+void TForm1::Image1MouseDown(Qt::MouseButton, int x, int y) { tools_->ImageMouseDown(x, y); }
 void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) { tools_->ImageMouseUp(x, y); }
-void TForm1::IMGMouseDown(int e, Qt::MouseButton button, int x, int y) {
-    tools_->VisualMouseDown(e, button, x, y);
+void TForm1::IMGMouseDown(int e, Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers) {
+    tools_->VisualMouseDown(e, button, x, y, modifiers);
 }
 void TForm1::IMGMouseMove(Qt::MouseButtons buttons, int x, int y) { tools_->VisualMouseMove(buttons, x, y); }
 void TForm1::IMGMouseUp() { tools_->VisualMouseUp(); }

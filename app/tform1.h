@@ -121,7 +121,8 @@ public:
     void SpeedButton6MouseDown();  // 动态文本
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseUp(Qt::MouseButton button, int x, int y);
-    void IMGMouseDown(int e, Qt::MouseButton button, int x, int y);
+    void IMGMouseDown(int e, Qt::MouseButton button, int x, int y,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void IMGMouseMove(Qt::MouseButtons buttons, int x, int y);
     void IMGMouseUp();
     void Edit2KeyDown(int key);

@@ -1,11 +1,21 @@
 #include "canvas/canvastools.h"
 
 #include <QLabel>
+#include <QRect>
 #include <algorithm>
 
 #include "canvas/canvashost.h"
 #include "canvas/lcdpreview.h"
 #include "model/operations.h"
+
+namespace {
+
+// A band smaller than this (in pixels) is a click on the picture.
+constexpr int BandThreshold = 3;
+
+bool Contains(const std::vector<int>& list, int e) { return std::find(list.begin(), list.end(), e) != list.end(); }
+
+}  // namespace
 
 CanvasTools::CanvasTools(CanvasHost& host) : host_(host) {}
 
@@ -17,15 +27,84 @@ void CanvasTools::ArmTool(hmi::ElementKind kind) {
     if (host_.hasCurrentScreen()) host_.state().Tool = kind;
 }
 
-void CanvasTools::ImageMouseDown() {
+void CanvasTools::showSelection() {
+    hmi::EditorState& state = host_.state();
+    LcdPreview& canvas = host_.canvas();
+    canvas.SetSelectionMarks(state.Selected.size() > 1 ? state.Selected : std::vector<int>{});
+}
+
+void CanvasTools::SelectOnly(int e) {
+    hmi::EditorState& state = host_.state();
+    state.CurrentElement = e;
+    state.Selected = e >= 1 ? std::vector<int>{e} : std::vector<int>{};
+    showSelection();
+}
+
+void CanvasTools::SelectElements(const std::vector<int>& elements, int current) {
+    hmi::EditorState& state = host_.state();
+    state.Selected = elements;
+    std::sort(state.Selected.begin(), state.Selected.end());
+    state.Selected.erase(std::unique(state.Selected.begin(), state.Selected.end()), state.Selected.end());
+    if (state.Selected.empty()) {
+        state.CurrentElement = 0;
+        host_.canvas().HideSelectionFrame();
+        host_.ShowScreenPanel();
+    } else {
+        state.CurrentElement = Contains(state.Selected, current) ? current : state.Selected.back();
+        host_.PresentElement(state.CurrentElement);
+        host_.FocusKeyboardSink();
+    }
+    showSelection();
+}
+
+void CanvasTools::SelectAll() {
+    if (!host_.hasCurrentScreen()) return;
+    std::vector<int> all;
+    for (int e = 1; e <= hmi::MaxElements; ++e)
+        if (screen().element(e).Present != 0) all.push_back(e);
+    // The element shown in the panel stays the one it was.
+    SelectElements(all, host_.state().CurrentElement);
+}
+
+std::vector<int> CanvasTools::ActingElements() const {
+    const hmi::EditorState& state = host_.state();
+    const int e = state.CurrentElement;
+    if (e < 1 || e > hmi::MaxElements) return {};
+    if (Contains(state.Selected, e)) return state.Selected;
+    return {e};
+}
+
+void CanvasTools::ImageMouseDown(int x, int y) {
     hmi::EditorState& state = host_.state();
     if (!host_.hasCurrentScreen() || state.Tool != hmi::KindNone) return;
     state.CurrentElement = 0;
+    state.Selected.clear();
+    host_.canvas().SetSelectionMarks({});
     host_.ShowScreenPanel();
+    banding_ = true;
+    bandStart_ = QPoint(x, y) + host_.canvas().image()->pos();
+}
+
+void CanvasTools::ImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
+    if (!banding_ || !(buttons & Qt::LeftButton)) return;
+    const QPoint at = QPoint(x, y) + host_.canvas().image()->pos();
+    host_.canvas().ShowBand(QRect(bandStart_, at));
 }
 
 void CanvasTools::ImageMouseUp(int x, int y) {
     hmi::EditorState& state = host_.state();
+    if (banding_) {
+        banding_ = false;
+        LcdPreview& canvas = host_.canvas();
+        canvas.HideBand();
+        const QPoint end = QPoint(x, y) + canvas.image()->pos();
+        if ((end - bandStart_).manhattanLength() >= BandThreshold && host_.hasCurrentScreen()) {
+            state.Tool = hmi::KindNone;
+            const std::vector<int> touched = canvas.ElementsTouching(QRect(bandStart_, end));
+            if (!touched.empty()) SelectElements(touched);
+            return;
+        }
+    }
     const hmi::ElementKind kind = state.Tool;
     state.Tool = hmi::KindNone;  // one placement per arming, placed or not
     if (x < 0 || x > LcdRight || y < 0 || y > LcdBottom || kind == hmi::KindNone) return;
@@ -41,22 +120,57 @@ void CanvasTools::ImageMouseUp(int x, int y) {
     // The preview shows the new element as the document reports it.
     host_.document().PlaceElement(state.CurrentScreen, e, kind, LcdPreview::CellOfLeft(left),
                                   LcdPreview::CellOfTop(top));
-    state.CurrentElement = e;
+    SelectOnly(e);
     host_.FocusKeyboardSink();
     host_.PresentElement(e);
 }
 
-void CanvasTools::VisualMouseDown(int k, Qt::MouseButton button, int x, int y) {
+void CanvasTools::VisualMouseDown(int k, Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers) {
     if (k < 1 || k > hmi::MaxElements || !host_.hasCurrentScreen()) return;
     hmi::EditorState& state = host_.state();
-    state.CurrentElement = k;
-    // Other buttons only make the element current: frame, panel and focus
-    // stay as they were.
-    if (button != Qt::LeftButton) return;
-    state.GrabPoint = {x, y};
+    // Other buttons only make the element current: frame, panel, selection
+    // and focus stay as they were.
+    if (button != Qt::LeftButton) {
+        state.CurrentElement = k;
+        return;
+    }
     host_.document().EndMerge();  // a new drag is a step of its own
+    if (modifiers & Qt::ControlModifier) {
+        std::vector<int> selected = ActingElements();
+        if (Contains(selected, k)) {
+            selected.erase(std::find(selected.begin(), selected.end(), k));
+            SelectElements(selected);
+        } else {
+            // The element clicked last shows in the panel.
+            selected.push_back(k);
+            SelectElements(selected, k);
+        }
+        state.GrabPoint = {x, y};
+        return;
+    }
+    state.GrabPoint = {x, y};
+    // A press on a member of a selection keeps the selection, so that a
+    // drag moves all of it.
+    if (Contains(state.Selected, k) && state.Selected.size() > 1)
+        state.CurrentElement = k;
+    else
+        SelectOnly(k);
     host_.PresentElement(k);
+    showSelection();
     host_.FocusKeyboardSink();
+}
+
+bool CanvasTools::MoveBlock(const std::vector<int>& elements, int dx, int dy, const void* mergeKey) {
+    if (elements.empty() || !host_.hasCurrentScreen()) return false;
+    // No member leaves the cells an element may start in.
+    for (int e : elements) {
+        const hmi::Element& el = screen().element(e);
+        dx = std::clamp(dx, -el.PosX, hmi::MaxPosX - el.PosX);
+        dy = std::clamp(dy, -el.PosY, hmi::MaxPosY - el.PosY);
+    }
+    if (dx == 0 && dy == 0) return false;
+    host_.document().MoveElements(host_.state().CurrentScreen, elements, dx, dy, mergeKey);
+    return true;
 }
 
 void CanvasTools::VisualMouseMove(Qt::MouseButtons buttons, int x, int y) {
@@ -75,18 +189,30 @@ void CanvasTools::VisualMouseMove(Qt::MouseButtons buttons, int x, int y) {
     int cellY = LcdPreview::CellOfTop(visual->y() + y - grab.Y);
     if (cellX < 0 || cellX > hmi::MaxPosX) cellX = el.PosX;
     if (cellY < 0 || cellY > hmi::MaxPosY) cellY = el.PosY;
-    if (cellX == el.PosX && cellY == el.PosY) return;
-    host_.document().MoveElement(host_.state().CurrentScreen, e, cellX, cellY, &dragKey_);
+    MoveBlock(ActingElements(), cellX - el.PosX, cellY - el.PosY, &dragKey_);
 }
 
 void CanvasTools::VisualMouseUp() { host_.document().EndMerge(); }
 
 void CanvasTools::KeyDown(int key) {
-    const int e = host_.state().CurrentElement;
-    if (key != DeleteKey || e < 1 || e > hmi::MaxElements || !host_.hasCurrentScreen()) return;
-    // The preview hides the element as the document reports the removal;
-    // the element number stays current, with no frame and the screen panel.
-    host_.document().RemoveElement(host_.state().CurrentScreen, e);
-    host_.canvas().HideSelectionFrame();
-    host_.ShowScreenPanel();
+    if (!host_.hasCurrentScreen()) return;
+    const std::vector<int> elements = ActingElements();
+    if (elements.empty()) return;
+    switch (key) {
+    case DeleteKey:
+        // The preview hides the elements as the document reports the
+        // removal; the element number stays current, with no frame and the
+        // screen panel.
+        host_.document().RemoveElements(host_.state().CurrentScreen, elements);
+        host_.canvas().HideSelectionFrame();
+        host_.canvas().SetSelectionMarks({});
+        host_.state().Selected.clear();
+        host_.ShowScreenPanel();
+        break;
+    case Qt::Key_Left: MoveBlock(elements, -1, 0, nullptr); break;
+    case Qt::Key_Right: MoveBlock(elements, 1, 0, nullptr); break;
+    case Qt::Key_Up: MoveBlock(elements, 0, -1, nullptr); break;
+    case Qt::Key_Down: MoveBlock(elements, 0, 1, nullptr); break;
+    default: break;
+    }
 }

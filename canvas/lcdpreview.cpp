@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QRubberBand>
 #include <algorithm>
 #include <utility>
 
@@ -28,6 +29,7 @@ LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::Edit
     image_->setGeometry(8, 16, 433, 145);
     image_->setPixmap(QPixmap::fromImage(templatepictures::LcdGrid()));
     connect(image_, &PictureLabel::mousePressed, this, &LcdPreview::imagePressed);
+    connect(image_, &PictureLabel::mouseMoved, this, &LcdPreview::imageMoved);
     connect(image_, &PictureLabel::mouseReleased, this, &LcdPreview::imageReleased);
     connect(&document, &Document::elementChanged, this, [this](int position, int e) {
         if (position == state_.CurrentScreen) ElementChanged(e);
@@ -42,7 +44,9 @@ LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::Edit
         visual->setAutoFillBackground(true);  // visuals hide the grid beneath them
         visual->hide();
         connect(visual, &PictureLabel::mousePressed, this,
-                [this, k](Qt::MouseButton button, QPoint pos) { emit visualPressed(k, button, pos); });
+                [this, k](Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers) {
+                    emit visualPressed(k, button, pos, modifiers);
+                });
         connect(visual, &PictureLabel::mouseMoved, this,
                 [this, k](Qt::MouseButtons buttons, QPoint pos) { emit visualMoved(k, buttons, pos); });
         connect(visual, &PictureLabel::mouseReleased, this,
@@ -93,6 +97,7 @@ const hmi::Element& LcdPreview::element(int e) const {
 void LcdPreview::HideAllVisuals() {
     for (QLabel* v : visuals_) v->hide();
     HideSelectionFrame();
+    SetSelectionMarks({});
 }
 
 void LcdPreview::ShowElementVisual(int e) {
@@ -111,12 +116,19 @@ void LcdPreview::ShowElementVisual(int e) {
 
 void LcdPreview::ElementChanged(int e) {
     if (e < 1 || e > hmi::MaxElements || state_.CurrentScreen < 1 || state_.CurrentScreen > hmi::MaxScreens) return;
+    const bool marked = std::find(marked_.begin(), marked_.end(), e) != marked_.end();
     if (element(e).Present != 0) {
         ShowElementVisual(e);
         if (framed_ == e) SetSelectionFrame(e);
+        if (marked) placeMark(e);
     } else {
         visual(e)->hide();
         if (framed_ == e) HideSelectionFrame();
+        if (marked) {
+            std::vector<int> rest = marked_;
+            rest.erase(std::find(rest.begin(), rest.end(), e));
+            SetSelectionMarks(rest);
+        }
     }
 }
 
@@ -169,12 +181,79 @@ void LcdPreview::DrawElementVisual(int e) {
     }
 }
 
+QRect LcdPreview::frameArea(int e) const {
+    const QLabel* v = visual(e);
+    const int height = element(e).Kind == hmi::KindBarGraph ? v->height() : FrameHeight;
+    return QRect(v->x(), v->y(), v->width(), height);
+}
+
 void LcdPreview::SetSelectionFrame(int e) {
     framed_ = e;
-    const hmi::Element& el = element(e);
-    const QLabel* v = visual(e);
-    const int height = el.Kind == hmi::KindBarGraph ? v->height() : FrameHeight;
-    placeFrame(v->x(), v->y(), v->width(), height);
+    const QRect area = frameArea(e);
+    placeFrame(area.x(), area.y(), area.width(), area.height());
+    // The framed element needs no mark of its own.
+    if (std::find(marked_.begin(), marked_.end(), e) != marked_.end()) SetSelectionMarks(marked_);
+}
+
+void LcdPreview::SetSelectionMarks(const std::vector<int>& elements) {
+    marked_.clear();
+    for (int e : elements)
+        if (e != framed_ && e >= 1 && e <= hmi::MaxElements) marked_.push_back(e);
+    while (marks_.size() < marked_.size()) {
+        auto* mark = new QFrame(frame_);
+        mark->setObjectName(QStringLiteral("SelectionMark%1").arg(marks_.size() + 1));
+        mark->setFrameShape(QFrame::Box);
+        mark->setFrameShadow(QFrame::Plain);
+        mark->setStyleSheet(QStringLiteral("QFrame { border: 1px dashed black; background: transparent; }"));
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);  // presses reach the visual beneath
+        mark->stackUnder(lines_[0]);
+        marks_.push_back(mark);
+    }
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        if (i < marked_.size()) {
+            placeMark(marked_[i]);
+        } else {
+            marks_[i]->hide();
+        }
+    }
+}
+
+void LcdPreview::placeMark(int e) {
+    const auto it = std::find(marked_.begin(), marked_.end(), e);
+    if (it == marked_.end()) return;
+    QFrame* mark = marks_[static_cast<std::size_t>(it - marked_.begin())];
+    const QRect area = frameArea(e);
+    mark->setGeometry(area.x(), area.y(), area.width() + 1, area.height() + 1);
+    mark->show();
+    mark->raise();
+    for (QFrame* line : lines_) line->raise();
+}
+
+void LcdPreview::ShowBand(const QRect& area) {
+    if (!band_) {
+        band_ = new QRubberBand(QRubberBand::Rectangle, frame_);
+        band_->setObjectName(QStringLiteral("SelectionBand"));
+    }
+    band_->setGeometry(area.normalized());
+    band_->show();
+    band_->raise();
+}
+
+void LcdPreview::HideBand() {
+    if (band_) band_->hide();
+}
+
+std::vector<int> LcdPreview::ElementsTouching(const QRect& area) const {
+    std::vector<int> touched;
+    const QRect band = area.normalized();
+    for (int e = 1; e <= hmi::MaxElements; ++e) {
+        const QLabel* v = visual(e);
+        if (!v->isVisibleTo(frame_)) continue;
+        // A text with no characters still takes its cell.
+        const QRect place(v->pos(), QSize(std::max(v->width(), CellPixels), std::max(v->height(), 1)));
+        if (place.intersects(band)) touched.push_back(e);
+    }
+    return touched;
 }
 
 void LcdPreview::HideSelectionFrame() {

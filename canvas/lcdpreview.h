@@ -55,6 +55,15 @@ public:
     void HideSelectionFrame();
     // The element the frame is around, 0 when it is hidden.
     int framedElement() const { return framed_; }
+    // Marks around the other selected elements of a selection of several
+    // (the framed one has the frame); they follow their elements' changes.
+    void SetSelectionMarks(const std::vector<int>& elements);
+    const std::vector<int>& markedElements() const { return marked_; }
+    // The rubber band that selects by area, in the preview frame's pixels.
+    void ShowBand(const QRect& area);
+    void HideBand();
+    // The shown elements whose visuals the area touches, ascending.
+    std::vector<int> ElementsTouching(const QRect& area) const;
 
     // While a dot view is set and on, visuals show the LCD's dots instead.
     void SetDotView(LcdDotView* view) { dotView_ = view; }
@@ -71,21 +80,28 @@ public:
 signals:
     // Mouse events of visual e and of the LCD picture, positions relative
     // to the control.
-    void visualPressed(int e, Qt::MouseButton button, QPoint pos);
+    void visualPressed(int e, Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers);
     void visualMoved(int e, Qt::MouseButtons buttons, QPoint pos);
     void visualReleased(int e, Qt::MouseButton button, QPoint pos);
-    void imagePressed(Qt::MouseButton button, QPoint pos);
+    void imagePressed(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers);
+    void imageMoved(Qt::MouseButtons buttons, QPoint pos);
     void imageReleased(Qt::MouseButton button, QPoint pos);
 
 private:
     const hmi::Element& element(int e) const;
     QLabel* makeTemplate(const char* name, const QPixmap& picture);
     void placeFrame(int left, int top, int width, int height);
+    // Where the frame of element e goes: its visual, with its kind's height.
+    QRect frameArea(int e) const;
+    void placeMark(int e);
 
     QWidget* frame_;
     const Document& document_;
     const hmi::EditorState& state_;
     int framed_ = 0;
+    std::vector<int> marked_;
+    std::vector<QFrame*> marks_;  // made as needed, never more than 48
+    class QRubberBand* band_ = nullptr;
     PictureLabel* image_;
     std::array<QLabel*, hmi::MaxElements> visuals_{};
     std::array<QFrame*, 4> lines_{};

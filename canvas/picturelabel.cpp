@@ -10,7 +10,7 @@ PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
 // release, as a drag and a placement rely on.
 void PictureLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit mousePressed(event->button(), event->position().toPoint());
+    emit mousePressed(event->button(), event->position().toPoint(), event->modifiers());
 }
 
 void PictureLabel::mouseMoveEvent(QMouseEvent* event) {

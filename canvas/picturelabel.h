@@ -11,7 +11,7 @@ public:
     explicit PictureLabel(QWidget* parent = nullptr);
 
 signals:
-    void mousePressed(Qt::MouseButton button, QPoint pos);
+    void mousePressed(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers);
     void mouseMoved(Qt::MouseButtons buttons, QPoint pos);
     void mouseReleased(Qt::MouseButton button, QPoint pos);
 

@@ -30,7 +30,9 @@ public:
     void undo() override { document_.apply(patch_, false); }
 
     // The screen the step changed and its elements, for showing them.
-    int position() const {
+    int position(bool undone) const {
+        if (undone && patch_.FocusBefore) return patch_.FocusBefore;
+        if (!undone && patch_.FocusAfter) return patch_.FocusAfter;
         if (!patch_.Elements.empty()) return patch_.Elements.front().Position;
         if (!patch_.Screens.empty()) return patch_.Screens.front().Position;
         return 0;
@@ -38,7 +40,7 @@ public:
     QList<int> elements() const {
         QList<int> numbers;
         for (const ElementChange& e : patch_.Elements)
-            if (e.Position == position() && !numbers.contains(e.Number)) numbers << e.Number;
+            if (e.Position == patch_.Elements.front().Position && !numbers.contains(e.Number)) numbers << e.Number;
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     }
@@ -60,6 +62,10 @@ const QString ScreenFieldsName = QStringLiteral("修改画面属性");
 const QString AddScreenName = QStringLiteral("新建画面");
 const QString DeleteScreenName = QStringLiteral("删除画面");
 const QString SettingsName = QStringLiteral("修改设置");
+const QString InsertScreenName = QStringLiteral("插入画面");
+const QString DuplicateScreenName = QStringLiteral("复制画面");
+const QString MoveScreenUpName = QStringLiteral("上移画面");
+const QString MoveScreenDownName = QStringLiteral("下移画面");
 
 }  // namespace
 
@@ -99,8 +105,9 @@ void Document::apply(const ProjectPatch& patch, bool after) {
     const hmi::ProjectHeader headerBefore = hmi::HeaderOf(*project_);
     patch.Apply(*project_, after);
     const hmi::ProjectHeader headerAfter = hmi::HeaderOf(*project_);
-    updateModified(&patch);
+    updateModified(patch.RearrangesScreens() ? nullptr : &patch);
 
+    if (patch.RearrangesScreens()) emit screensRearranged();
     if (headerBefore.ScreenCount != headerAfter.ScreenCount) emit screenCountChanged();
     hmi::ProjectHeader settingsBefore = headerBefore;
     settingsBefore.ScreenCount = headerAfter.ScreenCount;
@@ -169,6 +176,102 @@ void Document::ChangeMany(const QString& name, const std::vector<ElementAfter>& 
     push(name, std::move(patch), key);
 }
 
+int Document::NextScreenNumber() const {
+    const int count = hmi::WrittenScreens(*project_);
+    int highest = 0;
+    std::bitset<hmi::MaxScreens + 1> used;
+    for (int q = 1; q <= count; ++q) {
+        const int number = project_->screen(q).ScreenNumber;
+        highest = std::max(highest, number);
+        if (number >= 1 && number <= hmi::MaxScreens) used[static_cast<std::size_t>(number)] = true;
+    }
+    if (highest + 1 <= hmi::MaxScreens) return highest + 1;
+    for (int number = 1; number <= hmi::MaxScreens; ++number)
+        if (!used[static_cast<std::size_t>(number)]) return number;
+    return 0;
+}
+
+void Document::pushNewScreenAt(const QString& name, int p, hmi::Screen screen) {
+    const int last = project_->ScreenCount + 1;
+    ProjectPatch patch;
+    patch.Records.push_back({last, project_->screen(last), std::move(screen)});
+    patch.Moves.push_back({last, p});
+    HeaderChange header{hmi::HeaderOf(*project_), hmi::HeaderOf(*project_)};
+    ++header.After.ScreenCount;
+    patch.Header.push_back(header);
+    patch.FocusAfter = p;
+    patch.FocusBefore = std::min(p, project_->ScreenCount);
+    push(name, std::move(patch), nullptr);
+}
+
+bool Document::InsertScreen(int p) {
+    if (project_->ScreenCount >= hmi::MaxScreens || p < 1 || p > project_->ScreenCount + 1) return false;
+    hmi::Screen screen;
+    const int number = NextScreenNumber();
+    screen.ScreenNumber = number;
+    screen.UpScreen = number;
+    screen.DownScreen = number;
+    pushNewScreenAt(InsertScreenName, p, std::move(screen));
+    return true;
+}
+
+bool Document::DuplicateScreen(int p) {
+    if (project_->ScreenCount >= hmi::MaxScreens || p < 1 || p > project_->ScreenCount) return false;
+    hmi::Screen copy = project_->screen(p);
+    copy.ScreenNumber = NextScreenNumber();
+    pushNewScreenAt(DuplicateScreenName, p + 1, std::move(copy));
+    return true;
+}
+
+bool Document::MoveScreen(int p, int direction) {
+    const int to = p + (direction < 0 ? -1 : 1);
+    if (p < 1 || p > project_->ScreenCount || to < 1 || to > project_->ScreenCount) return false;
+    ProjectPatch patch;
+    patch.Moves.push_back({p, to});
+    patch.FocusAfter = to;
+    patch.FocusBefore = p;
+    push(direction < 0 ? MoveScreenUpName : MoveScreenDownName, std::move(patch), nullptr);
+    return true;
+}
+
+bool Document::DeleteScreenAt(int p) {
+    const int count = project_->ScreenCount;
+    if (p < 1 || p > count) return false;
+    ProjectPatch patch;
+    patch.Moves.push_back({p, count});
+    HeaderChange header{hmi::HeaderOf(*project_), hmi::HeaderOf(*project_)};
+    --header.After.ScreenCount;
+    patch.Header.push_back(header);
+    patch.FocusAfter = std::min(p, count - 1);
+    patch.FocusBefore = p;
+    push(DeleteScreenName, std::move(patch), nullptr);
+    return true;
+}
+
+void Document::RemoveElements(int p, const std::vector<int>& numbers) {
+    ProjectPatch patch;
+    for (int e : numbers) {
+        ElementChange change{p, e, element(p, e), element(p, e)};
+        hmi::Screen scratch;
+        scratch.element(e) = change.Before;
+        hmi::RemoveElement(scratch, e);
+        change.After = scratch.element(e);
+        patch.Elements.push_back(std::move(change));
+    }
+    push(RemoveName, std::move(patch), nullptr);
+}
+
+void Document::MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key) {
+    ProjectPatch patch;
+    for (int e : numbers) {
+        ElementChange change{p, e, element(p, e), element(p, e)};
+        change.After.PosX += dx;
+        change.After.PosY += dy;
+        patch.Elements.push_back(std::move(change));
+    }
+    push(MoveName, std::move(patch), key);
+}
+
 bool Document::AddScreen() {
     if (project_->ScreenCount >= hmi::MaxScreens) return false;
     HeaderChange change{hmi::HeaderOf(*project_), hmi::HeaderOf(*project_)};
@@ -207,15 +310,15 @@ void Document::replay(bool undo) {
     EndMerge();
     if (undo ? !stack_->canUndo() : !stack_->canRedo()) return;
     const auto* step = static_cast<const Edit*>(stack_->command(undo ? stack_->index() - 1 : stack_->index()));
-    int position = step->position();
+    int position = step->position(undo);
     const QList<int> elements = step->elements();
     const int count = project_->ScreenCount;
     if (undo)
         stack_->undo();
     else
         stack_->redo();
-    // A step that added or removed screens shows the last one.
-    if (project_->ScreenCount != count) position = project_->ScreenCount;
+    // A step that added or removed screens at the end shows the last one.
+    if (project_->ScreenCount != count && !position) position = project_->ScreenCount;
     emit stepReplayed(position, elements);
 }
 

@@ -100,6 +100,28 @@ public:
     // list is full or empty.
     bool AddScreen();
     bool DeleteScreen();
+    // Screens anywhere in the list. Each keeps every other screen as it is;
+    // screen links are numbers, so they go on pointing at the same screens.
+    // Insert: an empty screen before position p (1..ScreenCount + 1),
+    // numbered as a copy would be, its ↑ and ↓ leading to itself.
+    bool InsertScreen(int p);
+    // A copy of screen p right after it, numbered one above the highest
+    // number in use, or the lowest free number in 1..40 when that passes 40.
+    bool DuplicateScreen(int p);
+    // Screen p one row up or down (direction -1 or +1).
+    bool MoveScreen(int p, int direction);
+    // Screen p out of the list; its record is kept past the end, as 删除
+    // keeps the last one.
+    bool DeleteScreenAt(int p);
+    // The number a new or copied screen gets (see DuplicateScreen); 0 when
+    // no number in 1..40 is free.
+    int NextScreenNumber() const;
+
+    // Elements of screen p removed (删除元素) or moved by whole cells as one
+    // block (移动元素; drags merge under their key).
+    void RemoveElements(int p, const std::vector<int>& numbers);
+    void MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key = nullptr);
+
     // The settings of the bottom row (ScreenCount of `settings` is ignored).
     void ChangeSettings(const hmi::ProjectHeader& settings, MergeKey key = nullptr);
 
@@ -125,13 +147,17 @@ signals:
     void screenChanged(int position);
     // Screens were added or removed at the end of the list.
     void screenCountChanged();
+    // Screen records moved, were inserted or removed in the list: every row
+    // and the screen shown may be another now.
+    void screensRearranged();
     // One of the four settings of the bottom row.
     void settingsChanged();
     // A whole project came in; `corrected` values were put right on the way.
     void projectReplaced(Document::Origin origin, int corrected);
     // After an undo or redo: the screen and the elements the step changed,
     // for the window to show them (the last screen for a step that added or
-    // removed screens, 0 for a step of the settings alone).
+    // removed screens at the end, the screen a screen command names, 0 for a
+    // step of the settings alone).
     void stepReplayed(int position, const QList<int>& elements);
     // Any change of the project (a step, its undo or redo, a replacement).
     void changed();
@@ -142,6 +168,9 @@ private:
     friend class Edit;
 
     void push(const QString& name, ProjectPatch patch, MergeKey key);
+    // A screen record placed at position p, the screens from p on moving
+    // down one row (the list grows by one).
+    void pushNewScreenAt(const QString& name, int p, hmi::Screen screen);
     // Writes a patch's after (or before) states and tells what changed.
     void apply(const ProjectPatch& patch, bool after);
     void replay(bool undo);

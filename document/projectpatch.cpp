@@ -1,6 +1,12 @@
 #include "document/projectpatch.h"
 
+#include <algorithm>
+
 bool ProjectPatch::ChangesNothing() const {
+    for (const ScreenMove& m : Moves)
+        if (m.From != m.To) return false;
+    for (const ScreenRecordChange& r : Records)
+        if (!hmi::SameScreen(r.Before, r.After)) return false;
     for (const HeaderChange& h : Header)
         if (h.Before != h.After) return false;
     for (const ScreenFieldsChange& s : Screens)
@@ -11,6 +17,7 @@ bool ProjectPatch::ChangesNothing() const {
 }
 
 bool ProjectPatch::SameParts(const ProjectPatch& other) const {
+    if (RearrangesScreens() || other.RearrangesScreens()) return false;
     if (Header.size() != other.Header.size() || Screens.size() != other.Screens.size() ||
         Elements.size() != other.Elements.size())
         return false;
@@ -28,9 +35,29 @@ void ProjectPatch::TakeAfterStates(const ProjectPatch& later) {
     for (std::size_t i = 0; i < Elements.size(); ++i) Elements[i].After = later.Elements[i].After;
 }
 
+namespace {
+
+void MoveRecord(hmi::Project& project, int from, int to) {
+    auto first = project.Screens.begin();
+    if (from < to)
+        std::rotate(first + (from - 1), first + from, first + to);
+    else if (from > to)
+        std::rotate(first + (to - 1), first + (from - 1), first + from);
+}
+
+}  // namespace
+
 void ProjectPatch::Apply(hmi::Project& project, bool after) const {
+    if (after) {
+        for (const ScreenRecordChange& r : Records) project.screen(r.Position) = r.After;
+        for (const ScreenMove& m : Moves) MoveRecord(project, m.From, m.To);
+    }
     for (const HeaderChange& h : Header) hmi::SetHeader(project, after ? h.After : h.Before);
     for (const ScreenFieldsChange& s : Screens) hmi::SetFields(project.screen(s.Position), after ? s.After : s.Before);
     for (const ElementChange& e : Elements)
         project.screen(e.Position).element(e.Number) = after ? e.After : e.Before;
+    if (!after) {
+        for (auto m = Moves.rbegin(); m != Moves.rend(); ++m) MoveRecord(project, m->To, m->From);
+        for (const ScreenRecordChange& r : Records) project.screen(r.Position) = r.Before;
+    }
 }

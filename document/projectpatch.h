@@ -26,10 +26,32 @@ struct HeaderChange {
     hmi::ProjectHeader After;
 };
 
+// A whole screen record, elements and all.
+struct ScreenRecordChange {
+    int Position = 0;
+    hmi::Screen Before;
+    hmi::Screen After;
+};
+
+// The record at From goes to To; the records between move up or down by one.
+struct ScreenMove {
+    int From = 0;
+    int To = 0;
+};
+
+// The after states are written in this order, and the before states in the
+// reverse one: records, moves, header, screen fields, elements. (Positions
+// of records are those before the moves; of the rest, those after them.)
 struct ProjectPatch {
+    std::vector<ScreenRecordChange> Records;
+    std::vector<ScreenMove> Moves;
     std::vector<HeaderChange> Header;  // none or one
     std::vector<ScreenFieldsChange> Screens;
     std::vector<ElementChange> Elements;
+    // The screen to show after the step and after its undo, when the step
+    // says (0: the first screen it changed).
+    int FocusAfter = 0;
+    int FocusBefore = 0;
 
     // Every part's after state equals its before state.
     bool ChangesNothing() const;
@@ -41,4 +63,6 @@ struct ProjectPatch {
 
     // Writes the after (or before) states into the project.
     void Apply(hmi::Project& project, bool after) const;
+    // The step moves or replaces whole screen records.
+    bool RearrangesScreens() const { return !Records.empty() || !Moves.empty(); }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/project.h"
 
@@ -15,6 +16,10 @@ struct GrabPoint {
 struct EditorState {
     int CurrentScreen = 0;   // selected row of the screen list; 0 is the heading row
     int CurrentElement = 0;  // element number on the current screen; 0 none
+    // The elements selected on the current screen, ascending; the current
+    // element (the one clicked last, whose panel is shown) is one of them
+    // while it is selected at all.
+    std::vector<int> Selected;
     ElementKind Tool = KindNone;
     std::string FileName;    // UTF-8 path of the project file; empty while there is none
     // Path chosen by save-as for the write step; it becomes FileName only once
