@@ -14,6 +14,11 @@ EditKeys::EditKeys(QWidget* window, Document& document, QList<QAction*> commands
 
 EditKeys::~EditKeys() { qApp->removeEventFilter(this); }
 
+void EditKeys::PassOnFrom(QWidget* sink, QList<QAction*> commands) {
+    sink_ = sink;
+    sinkCommands_ = std::move(commands);
+}
+
 bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::FocusOut) return false;
@@ -23,7 +28,9 @@ bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (QAction* command : commands_) {
+    QList<QAction*> commands = commands_;
+    if (watched == sink_) commands += sinkCommands_;
+    for (QAction* command : commands) {
         if (!command->shortcuts().contains(pressed)) continue;
         command->trigger();  // does nothing while disabled
         return true;

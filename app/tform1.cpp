@@ -74,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireCanvasAndScreens();
     wireFileAndDownloadCommands(client);
     wireDocumentSafety();
+    wireClipboard();
     wireLcdCommands(client);
     wireSimulator();
 }

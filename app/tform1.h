@@ -153,6 +153,11 @@ public:
     // --- undo, unsaved changes, recovery, opening files (documentcommands.cpp) ---
     void EditUndoClick();  // 撤销
     void EditRedoClick();  // 重做
+    // The clipboard on the selected elements (app/clipboardcommands.cpp).
+    void EditCutClick();
+    void EditCopyClick();
+    void EditPasteClick();
+    void EditSelectAllClick();
     // The project differs from what was last saved or opened.
     bool IsModified() const { return document_->IsModified(); }
     // Asks the unsaved-changes question when the project is changed; false
@@ -240,6 +245,11 @@ public:
     QMenu* EditMenu = nullptr;
     QAction* EditUndo = nullptr;
     QAction* EditRedo = nullptr;
+    QAction* EditCut = nullptr;        // 剪切
+    QAction* EditCopy = nullptr;       // 复制
+    QAction* EditPaste = nullptr;      // 粘贴
+    QAction* EditSelectAll = nullptr;  // 全选
+    QMenu* VisualMenu = nullptr;       // the context menu of the visuals
     QMenu* RecentMenu = nullptr;  // 最近打开
 
     QToolBar* ToolBar1 = nullptr;
@@ -325,6 +335,7 @@ private:
     void dropEvent(QDropEvent* event) override;
     void wireLcdCommands(QWidget* client);
     void wireSimulator();
+    void wireClipboard();
     bool downloadDespiteProblems();
     void reviewProblemsOnSave();
 

@@ -248,7 +248,7 @@ bool Document::DeleteScreenAt(int p) {
     return true;
 }
 
-void Document::RemoveElements(int p, const std::vector<int>& numbers) {
+void Document::RemoveElements(int p, const std::vector<int>& numbers, const QString& name) {
     ProjectPatch patch;
     for (int e : numbers) {
         ElementChange change{p, e, element(p, e), element(p, e)};
@@ -258,7 +258,7 @@ void Document::RemoveElements(int p, const std::vector<int>& numbers) {
         change.After = scratch.element(e);
         patch.Elements.push_back(std::move(change));
     }
-    push(RemoveName, std::move(patch), nullptr);
+    push(name.isEmpty() ? RemoveName : name, std::move(patch), nullptr);
 }
 
 void Document::MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key) {

@@ -119,7 +119,7 @@ public:
 
     // Elements of screen p removed (删除元素) or moved by whole cells as one
     // block (移动元素; drags merge under their key).
-    void RemoveElements(int p, const std::vector<int>& numbers);
+    void RemoveElements(int p, const std::vector<int>& numbers, const QString& name = QString());
     void MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key = nullptr);
 
     // The settings of the bottom row (ScreenCount of `settings` is ignored).
