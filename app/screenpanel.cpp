@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "panels/gbkencode.h"
-#include "panels/gbktext.h"
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
 #include "panels/numericfield.h"
 #include "panels/panelcontrols.h"
 #include "panels/panelhost.h"
 #include "panels/updown.h"
+#include "text/gbkencode.h"
+#include "text/gbktext.h"
 
 namespace {
 
