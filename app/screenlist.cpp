@@ -7,7 +7,7 @@
 
 #include "app/screenpanel.h"
 #include "app/tform1.h"
-#include "panels/gbktext.h"
+#include "text/gbktext.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "panels/gbkencode.h"
-#include "panels/gbktext.h"
 #include "panels/maskedit.h"
 #include "panels/numbertext.h"
 #include "panels/numericfield.h"
 #include "panels/panelcontrols.h"
 #include "panels/panelhost.h"
 #include "panels/updown.h"
+#include "projectfile/keptdescription.h"
+#include "text/gbkencode.h"
+#include "text/gbktext.h"
 
 namespace {
 
@@ -130,11 +131,18 @@ std::optional<std::string> ScreenPanel::CheckConfirm(const hmi::EditorState& pen
         return std::nullopt;
     }
     const QString text = Edit3->text();
-    if (text == FromGbk(stored)) return stored;
-    if (std::optional<std::string> bytes = EncodeGbk(text)) return bytes;
-    showDescription(FromGbk(stored));
-    host_.reportError(UnencodableTextMessage());
-    return std::nullopt;
+    const std::optional<std::string> bytes = text == FromGbk(stored) ? stored : EncodeGbk(text);
+    if (!bytes) {
+        showDescription(FromGbk(stored));
+        host_.reportError(UnencodableTextMessage());
+        return std::nullopt;
+    }
+    if (!hmi::DescriptionIsKept(*bytes)) {
+        host_.reportError(QStringLiteral("画面描述不能以“览览”开头：项目文件读回时会把它当作描述的结束，"
+                                         "本画面及其后画面的描述都会丢失。未作修改。"));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // Each field in turn: its text up to the first blank is read as an integer,

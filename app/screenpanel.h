@@ -36,11 +36,12 @@ public:
 
     // What 确定 may store, checked before anything is: the three pending
     // numbers within 0..40, the only screen numbers the project file keeps,
-    // and the description within code page 936. Tells the user which field
-    // is refused (and puts a refused description back) and returns nothing
-    // then; else returns the description's bytes: `stored` itself while the
-    // field still shows it, so bytes the user did not edit come back
-    // unchanged.
+    // and the description within code page 936 and not starting with 览览,
+    // which the file would take for the end of the descriptions. Tells the
+    // user which field is refused (and puts a description the code page
+    // cannot hold back) and returns nothing then; else returns the
+    // description's bytes: `stored` itself while the field still shows it,
+    // so bytes the user did not edit come back unchanged.
     std::optional<std::string> CheckConfirm(const hmi::EditorState& pending, const std::string& stored);
 
     // Handlers.

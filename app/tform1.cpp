@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireClipboard();
     wireLcdCommands(client);
     wireSimulator();
+    wireFindReplace();
 }
 
 TForm1::~TForm1() {

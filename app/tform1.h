@@ -31,6 +31,7 @@ class CanvasTools;
 class DynamicTextPanel;
 class EditKeys;
 class ElementPanel;
+class FindReplaceWindow;
 class FunctionKeyPanel;
 class LampPanel;
 class LcdDotView;
@@ -230,6 +231,17 @@ public:
     const hmi::ImageBuffer& imageBuffer() const { return *image_; }
     int ImageLength = 0;
     hmi::DownloadController& download() { return *download_; }
+
+    // 编辑 → 查找 (Ctrl+F) and 替换 (Ctrl+H): one find and replace window,
+    // made when first asked for, over the texts of every screen; it follows
+    // every change of the document (app/findreplacecommands.cpp).
+    // wireFindReplace is run once, by the constructor.
+    void wireFindReplace();
+    void FindClick();
+    void ReplaceClick();
+    FindReplaceWindow* findReplace() const;  // nullptr before the first
+    QAction* EditFind = nullptr;
+    QAction* EditReplace = nullptr;
 
     // --- controls, named as the user interface names them ---
     QMenuBar* MainMenu1 = nullptr;

@@ -9,6 +9,7 @@
 #include "lcd/textcharacters.h"
 #include "model/projectextent.h"
 #include "projectfile/fieldtags.h"
+#include "projectfile/keptdescription.h"
 #include "projectfile/projectwriter.h"
 
 namespace hmi {
@@ -123,9 +124,7 @@ private:
         if (!numbers_.count(screen.DownScreen))
             Add(ProblemKind::ScreenLink, p, 0, "下翻画面 " + Str(screen.DownScreen) + " 不是本项目的画面号");
         CheckKeptText(p, 0, "画面描述", screen.Description);
-        if (screen.Description.size() >= 4 &&
-            std::all_of(screen.Description.begin(), screen.Description.begin() + 4,
-                        [](char c) { return static_cast<std::uint8_t>(c) == 0xC0; }))
+        if (!DescriptionIsKept(screen.Description))
             Add(ProblemKind::UnkeepableValue, p, 0, "画面描述以 C0 C0 C0 C0 开头，读回时被当作描述的结束，本描述及其后的描述都会丢失");
 
         CheckFreeSlots(p, screen);

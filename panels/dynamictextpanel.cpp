@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "panels/gbkencode.h"
-#include "panels/gbktext.h"
 #include "panels/hovergroupbox.h"
 #include "panels/maskedit.h"
 #include "panels/numericfield.h"
 #include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
 #include "panels/updown.h"
+#include "text/gbkencode.h"
+#include "text/gbktext.h"
 
 namespace {
 

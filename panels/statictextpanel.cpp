@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "panels/gbkencode.h"
-#include "panels/gbktext.h"
 #include "panels/hovergroupbox.h"
 #include "panels/panelcontrols.h"
 #include "panels/positiongroup.h"
+#include "text/gbkencode.h"
+#include "text/gbktext.h"
 
 StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
     : ElementPanel(QStringLiteral("文本属性"), QStringLiteral("GroupBoxSTR"), hmi::KindText, host, parent) {

@@ -1,6 +1,7 @@
 // A write, a read into a fresh model and a second write agree byte for byte.
 #include <gtest/gtest.h>
 
+#include "projectfile/keptdescription.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "testsupport.h"
@@ -45,4 +46,38 @@ TEST(ProjectRoundTrip, RichProjectWritesTheSameBytesAfterReading) {
     EXPECT_EQ(back->screen(2).element(4).Lower, -100);
     EXPECT_EQ(back->screen(2).element(3).TargetScreen, 39);
     EXPECT_EQ(back->screen(3).element(1).Text, project->screen(3).element(1).Text);
+}
+
+// DescriptionIsKept says exactly which descriptions a write and a read keep,
+// together with the descriptions of the screens after them.
+TEST(ProjectRoundTrip, DescriptionIsKeptWhenReadingBackKeepsEveryDescription) {
+    const struct {
+        const char* Name;
+        std::string Description;
+    } cases[] = {
+        {"empty", ""},
+        {"one 览", "\xC0\xC0"},
+        {"览览", "\xC0\xC0\xC0\xC0"},
+        {"览览 and more", "\xC0\xC0\xC0\xC0" "ABC"},
+        {"three fill bytes", "\xC0\xC0\xC0"},
+        {"fill bytes then 链", "\xC0\xC0\xC0\xB4"},
+        {"览览 not at the start", "A\xC0\xC0\xC0\xC0"},
+        {"full 24 bytes", "\xD6\xF7\xBB\xAD\xC3\xE6 0123456789ABCDEFG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto project = NewProject();
+        project->ScreenCount = 3;
+        project->screen(1).Description = "one";
+        project->screen(2).Description = c.Description;
+        project->screen(3).Description = "three";
+        const Bytes file = WriteProjectBytesWithoutGlyphs(*project);
+        auto back = NewProject();
+        ImageBuffer image;
+        ReadProjectBytes(file.data(), file.size(), *back, image);
+        bool kept = true;
+        for (int p = 1; p <= 3; ++p) kept = kept && back->screen(p).Description == project->screen(p).Description;
+        EXPECT_EQ(DescriptionIsKept(c.Description), kept);
+        EXPECT_EQ(back->screen(1).Description, "one");  // the ones before are never lost
+    }
 }

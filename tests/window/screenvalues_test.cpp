@@ -1,8 +1,9 @@
 // The screen panel, the screen list and the settings row keep to what the
 // user entered: a description keeps the bytes nobody edited and refuses
 // characters code page 936 cannot hold, screen numbers the file cannot keep
-// are refused at confirm, a click on the selected row selects it again, and
-// a typed setting that names no entry chooses none.
+// and a description starting with 览览 are refused at confirm, a click on
+// the selected row selects it again, and a typed setting that names no
+// entry chooses none.
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "../app/formdriver.h"
 #include "model/operations.h"
+#include "text/gbkencode.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ private slots:
     void descriptionRefusesCharactersOutsideTheCodePage();
     void screenNumbersTheFileCannotKeepAreRefused_data();
     void screenNumbersTheFileCannotKeepAreRefused();
+    void descriptionTheFileTakesForTheEndIsRefused_data();
+    void descriptionTheFileTakesForTheEndIsRefused();
     void wideStoredNumbersAreShownWhole();
     void clickOnTheSelectedRowSelectsItAgain();
     void typedSettingThatNamesNoEntryChoosesNone_data();
@@ -188,6 +192,49 @@ void ScreenValuesTest::screenNumbersTheFileCannotKeepAreRefused() {
     QCOMPARE(stored[which], 7);
     QCOMPARE(d.screen(1).ScreenNumber, 10);
     QCOMPARE(d.screen(3).ScreenNumber, 30);
+}
+
+void ScreenValuesTest::descriptionTheFileTakesForTheEndIsRefused_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("typed");  // else stored before and confirmed untouched
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("览览") << QStringLiteral("览览") << true << true;
+    QTest::newRow("览览 and more") << QStringLiteral("览览泵站") << true << true;
+    QTest::newRow("stored, untouched") << QStringLiteral("览览") << false << true;
+    QTest::newRow("one 览") << QStringLiteral("览") << true << false;
+    QTest::newRow("览览 further in") << QStringLiteral("泵览览") << true << false;
+}
+
+// A description starting with 览览 (C0 C0 C0 C0) would end the file's
+// descriptions: confirm refuses it with a message and stores nothing, so
+// every screen keeps its description through save and open. Others are
+// stored and kept.
+void ScreenValuesTest::descriptionTheFileTakesForTheEndIsRefused() {
+    QFETCH(QString, description);
+    QFETCH(bool, typed);
+    QFETCH(bool, refused);
+    ScreenRig d(3);
+    const std::string bytes = EncodeGbk(description).value();
+    const std::string before[3] = {"one", typed ? "two" : bytes, "three"};
+    for (int p = 1; p <= 3; ++p)
+        d.editScreen(p, [&](hmi::ScreenFields& s) { s.Description = before[p - 1]; });
+    d.clickRow(2);
+    if (typed) {
+        d.screenPanel()->Edit3->selectAll();
+        d.screenPanel()->Edit3->insert(description);
+    }
+    FormDriver::hover(d.screenPanel());
+    d.confirm();
+
+    QCOMPARE(d.messages.size(), refused ? 1 : 0);
+    if (refused) QVERIFY2(d.messages[0].contains(QStringLiteral("览览")), qPrintable(d.messages[0]));
+    QCOMPARE(d.screenPanel()->Edit3->text(), description);  // left for the user to mend
+    QCOMPARE(d.screen(2).Description, refused ? before[1] : bytes);
+    if (!typed) return;  // the project holds what the file cannot keep
+    d.saveAndOpen();
+    QCOMPARE(d.screen(1).Description, before[0]);
+    QCOMPARE(d.screen(2).Description, refused ? before[1] : bytes);
+    QCOMPARE(d.screen(3).Description, before[2]);
 }
 
 // Up and down targets wider than their two positions (as another tool's

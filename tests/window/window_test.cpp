@@ -118,8 +118,15 @@ private slots:
         QStringList titles;
         for (QAction* a : w.MainMenu1->actions()) titles << a->text();
         QCOMPARE(titles, QStringList({"文件", "编辑", "视图", "工具", "关于"}));
-        // 编辑 holds undo and redo, with nothing to undo or redo yet.
-        QCOMPARE(w.EditMenu->actions(), QList<QAction*>({w.EditUndo, w.EditRedo}));
+        // 编辑 holds undo and redo, with nothing to undo or redo yet, and
+        // below a separator 查找 and 替换.
+        const QList<QAction*> edit = w.EditMenu->actions();
+        QCOMPARE(edit.size(), 5);
+        QCOMPARE(edit.mid(0, 2), QList<QAction*>({w.EditUndo, w.EditRedo}));
+        QVERIFY(edit[2]->isSeparator());
+        QCOMPARE(edit.mid(3), QList<QAction*>({w.EditFind, w.EditReplace}));
+        QCOMPARE(w.EditFind->objectName(), QStringLiteral("EditFind"));
+        QCOMPARE(w.EditReplace->objectName(), QStringLiteral("EditReplace"));
         QCOMPARE(w.EditUndo->objectName(), QStringLiteral("EditUndo"));
         QCOMPARE(w.EditRedo->objectName(), QStringLiteral("EditRedo"));
         QVERIFY(!w.EditUndo->isEnabled() && !w.EditRedo->isEnabled());

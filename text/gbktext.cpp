@@ -1,4 +1,4 @@
-#include "panels/gbktext.h"
+#include "text/gbktext.h"
 
 #include <QStringDecoder>
 

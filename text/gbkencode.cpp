@@ -1,4 +1,4 @@
-#include "panels/gbkencode.h"
+#include "text/gbkencode.h"
 
 #include <QStringEncoder>
 

@@ -1,0 +1,12 @@
+// Conversion between the model's code page 936 byte strings and the
+// widgets' Unicode text.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Bytes that are not valid code page 936 show as the replacement character,
+// but for a lone lead byte at the end (a text cut inside a character),
+// which shows as nothing. Typed text goes back through EncodeGbk
+// (text/gbkencode.h), which refuses what the code page cannot hold.
+QString FromGbk(const std::string& bytes);
