@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
+#include <utility>
 
 #include "app/editkeys.h"
 #include "app/recentfiles.h"
@@ -60,6 +61,7 @@ void TForm1::wireDocumentSafety() {
     connect(document_, &Document::changed, this, &TForm1::ScheduleRecovery);
     connect(document_, &Document::stepReplayed, this, &TForm1::ShowUndoneStep);
     connect(document_, &Document::projectReplaced, this, &TForm1::ProjectReplaced);
+    connect(document_, &Document::screensRearranged, this, [this] { screensRearranged_ = true; });
 
     RecoveryTimer = new QTimer(this);
     RecoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
@@ -146,6 +148,7 @@ void TForm1::EditRedoClick() { document_->Redo(); }
 // element it changed is selected (none when the step was about the screen
 // itself or the element is gone). The preview has drawn the change already.
 void TForm1::ShowUndoneStep(int screen, const QList<int>& elements) {
+    const bool rearranged = std::exchange(screensRearranged_, false);
     const int count = project().ScreenCount;
     screenList_->SyncRowCount();
     if (count == 0) {
@@ -158,7 +161,7 @@ void TForm1::ShowUndoneStep(int screen, const QList<int>& elements) {
         if (shown && screenList_->selectedRow() == state_.CurrentScreen) return;
         screen = count;
     }
-    if (screen == state_.CurrentScreen && screenList_->selectedRow() == screen) {
+    if (screen == state_.CurrentScreen && screenList_->selectedRow() == screen && !rearranged) {
         GroupBoxPAGE->LoadScreen(screen, project().screen(screen));
     } else {
         SelectScreenRow(screen, true);

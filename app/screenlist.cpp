@@ -35,6 +35,7 @@ ScreenList::ScreenList(TForm1& window, QTableWidget* grid, ScreenPanel* panel)
     Document& document = window_.document();
     connect(&document, &Document::screenChanged, this, &ScreenList::WriteRow);
     connect(&document, &Document::screenCountChanged, this, &ScreenList::SyncRowCount);
+    connect(&document, &Document::screensRearranged, this, &ScreenList::WriteRows);
 }
 
 // Cells drawn like a heading take no clicks and no keyboard cursor.

@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireLcdCommands(client);
     wireSimulator();
     wireFindReplace();
+    wireScreenCommands();
 }
 
 TForm1::~TForm1() {

@@ -112,6 +112,13 @@ public:
     void BitBtn1Click();      // 新建: a screen at the end of the list
     void BitBtn2Click();      // 删除: the last screen
     void BitBtn3Click();      // 确定: the pending screen values
+    // Screen commands on the selected row (app/screencommands.cpp).
+    void ScreenInsertClick();
+    void ScreenDuplicateClick();
+    void ScreenMoveUpClick();
+    void ScreenMoveDownClick();
+    void ScreenDeleteClick();
+    void UpdateScreenCommands();
 
     // Tools, placement, selection, dragging, Delete.
     void SpeedButton1MouseDown();  // 文本
@@ -262,6 +269,12 @@ public:
     QAction* EditPaste = nullptr;      // 粘贴
     QAction* EditSelectAll = nullptr;  // 全选
     QMenu* VisualMenu = nullptr;       // the context menu of the visuals
+    QMenu* ScreenMenu = nullptr;       // 编辑 → 画面, also the screen list's context menu
+    QAction* ScreenInsert = nullptr;     // 插入画面
+    QAction* ScreenDuplicate = nullptr;  // 复制画面
+    QAction* ScreenMoveUp = nullptr;     // 上移
+    QAction* ScreenMoveDown = nullptr;   // 下移
+    QAction* ScreenDelete = nullptr;     // 删除所选画面
     QMenu* RecentMenu = nullptr;  // 最近打开
 
     QToolBar* ToolBar1 = nullptr;
@@ -348,6 +361,9 @@ private:
     void wireLcdCommands(QWidget* client);
     void wireSimulator();
     void wireClipboard();
+    void wireScreenCommands();
+    int selectedScreen() const;
+    void ShowScreenAfterCommand(int p);
     bool downloadDespiteProblems();
     void reviewProblemsOnSave();
 
@@ -356,6 +372,7 @@ private:
     hmi::EditorState state_;
     int panelElement_ = 0;  // the element the shown element panel is loaded from; 0 for none
     bool settingsFromControls_ = false;  // the bottom row is storing its settings
+    bool screensRearranged_ = false;     // a step moved screen records: the shown one may be another
     LcdPreview* canvas_ = nullptr;
     std::unique_ptr<CanvasTools> tools_;
     ScreenList* screenList_ = nullptr;

@@ -1,8 +1,8 @@
 #include "canvas/textdrawing.h"
+#include "text/gbktext.h"
 
 #include <QFontDatabase>
 #include <QPainter>
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace textdrawing {
@@ -15,8 +15,8 @@ constexpr int DotsPerMeter96Dpi = 3780;
 
 // A pair that is no character, and a lead byte with nothing after it, show
 // as the replacement mark rather than as nothing.
-QString DecodeDoubleByte(QStringDecoder& decoder, const char* bytes, int count) {
-    const QString character = decoder.decode(QByteArrayView(bytes, count));
+QString DecodeDoubleByte(const char* bytes, int count) {
+    const QString character = FromGbk(bytes, static_cast<std::size_t>(count));
     return character.isEmpty() ? QString(QChar::ReplacementCharacter) : character;
 }
 
@@ -24,9 +24,6 @@ QString DecodeDoubleByte(QStringDecoder& decoder, const char* bytes, int count) 
 
 std::vector<TextGlyph> LayOutText(const std::string& bytes) {
     std::vector<TextGlyph> glyphs;
-    // Stateless, so a lone lead byte is not held back for the next call;
-    // made once, as opening the converter costs more than a whole text.
-    static QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     const int n = static_cast<int>(bytes.size());
     for (int i = 0; i < n;) {
         const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
@@ -34,7 +31,7 @@ std::vector<TextGlyph> LayOutText(const std::string& bytes) {
         if (x >= MaxPictureWidth) break;  // nothing of it would be drawn
         if (byte >= 0x80) {
             const int count = i + 1 < n ? 2 : 1;
-            glyphs.push_back({DecodeDoubleByte(decoder, bytes.data() + i, count), x, DoubleByteTop,
+            glyphs.push_back({DecodeDoubleByte(bytes.data() + i, count), x, DoubleByteTop,
                               DoubleByteSize});
             i += 2;
         } else {

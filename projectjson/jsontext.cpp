@@ -2,20 +2,15 @@
 
 #include <QByteArray>
 #include <QJsonObject>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include "text/gbkencode.h"
+#include "text/gbktext.h"
 
 namespace hmi {
 
 QJsonValue TextToJson(const std::string& bytes) {
+    if (const std::optional<QString> text = ExactlyFromGbk(bytes)) return *text;
     const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(raw);
-    if (decoder.isValid() && !decoder.hasError()) {
-        QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-        const QByteArray back = encoder.encode(text);
-        if (!encoder.hasError() && back == raw) return text;
-    }
     QJsonObject hex;
     hex.insert("hex", QString::fromLatin1(raw.toHex().toUpper()));
     return hex;
@@ -23,11 +18,9 @@ QJsonValue TextToJson(const std::string& bytes) {
 
 std::optional<std::string> TextFromJson(const QJsonValue& value, std::string& bytes) {
     if (value.isString()) {
-        QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-        const QByteArray raw = encoder.encode(value.toString());
-        if (!encoder.isValid() || encoder.hasError())
-            return std::string("text not representable in code page 936");
-        bytes.assign(raw.constData(), static_cast<std::size_t>(raw.size()));
+        std::optional<std::string> encoded = EncodeGbk(value.toString());
+        if (!encoded) return std::string("text not representable in code page 936");
+        bytes = std::move(*encoded);
         return std::nullopt;
     }
     if (value.isObject()) {

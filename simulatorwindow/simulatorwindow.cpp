@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "simulator/deviceuse.h"
 #include "simulator/livescreen.h"
 #include "simulatorwindow/memorytable.h"
+#include "text/gbktext.h"
 
 using hmi::sim::PanelKey;
 
@@ -57,11 +57,6 @@ std::optional<PanelKey> PanelKeyOf(int qtKey) {
     case Qt::Key_Backspace: return PanelKey::Clr;
     default: return std::nullopt;
     }
-}
-
-QString FromGbk(const std::string& bytes) {
-    QStringDecoder decoder("GBK");
-    return decoder.decode(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace

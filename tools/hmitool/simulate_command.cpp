@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <cstdio>
 #include <set>
 
@@ -12,6 +11,7 @@
 #include "simulator/deviceuse.h"
 #include "simulator/livescreen.h"
 #include "simulator/panelruntime.h"
+#include "text/gbktext.h"
 
 namespace hmi::tool {
 
@@ -126,10 +126,7 @@ std::string JsonLine(const std::string& event, const sim::PanelRuntime& panel, b
     return line + "]}";
 }
 
-std::string Utf8Of(const std::string& gbk) {
-    QStringDecoder decoder("GBK");
-    return QString(decoder.decode(QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size())))).toStdString();
-}
+std::string Utf8Of(const std::string& gbk) { return FromGbk(gbk).toStdString(); }
 
 // Without --json: the final screen, an entry in progress, a dark LCD and
 // each device the keys and the idle time changed.
