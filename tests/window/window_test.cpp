@@ -118,13 +118,21 @@ private slots:
         QStringList titles;
         for (QAction* a : w.MainMenu1->actions()) titles << a->text();
         QCOMPARE(titles, QStringList({"文件", "编辑", "视图", "工具", "关于"}));
-        // 编辑 holds undo and redo, with nothing to undo or redo yet, and
-        // below a separator 查找 and 替换.
+        // 编辑 holds undo and redo, with nothing to undo or redo yet; below
+        // a separator the clipboard and 全选; below another 查找 and 替换;
+        // then the 画面 submenu.
         const QList<QAction*> edit = w.EditMenu->actions();
-        QCOMPARE(edit.size(), 5);
+        QCOMPARE(edit.size(), 11);
         QCOMPARE(edit.mid(0, 2), QList<QAction*>({w.EditUndo, w.EditRedo}));
         QVERIFY(edit[2]->isSeparator());
-        QCOMPARE(edit.mid(3), QList<QAction*>({w.EditFind, w.EditReplace}));
+        QCOMPARE(edit.mid(3, 4), QList<QAction*>({w.EditCut, w.EditCopy, w.EditPaste, w.EditSelectAll}));
+        QVERIFY(edit[7]->isSeparator());
+        QCOMPARE(edit.mid(8, 2), QList<QAction*>({w.EditFind, w.EditReplace}));
+        QCOMPARE(edit[10]->menu(), w.ScreenMenu);
+        QCOMPARE(w.ScreenMenu->actions(), QList<QAction*>({w.ScreenInsert, w.ScreenDuplicate, w.ScreenMoveUp,
+                                                             w.ScreenMoveDown, w.ScreenDelete}));
+        for (QAction* a : {w.EditCut, w.EditCopy, w.EditPaste, w.EditSelectAll})
+            QVERIFY(!a->shortcut().isEmpty());
         QCOMPARE(w.EditFind->objectName(), QStringLiteral("EditFind"));
         QCOMPARE(w.EditReplace->objectName(), QStringLiteral("EditReplace"));
         QCOMPARE(w.EditUndo->objectName(), QStringLiteral("EditUndo"));
