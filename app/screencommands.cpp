@@ -41,7 +41,6 @@ void TForm1::wireScreenCommands() {
     // Which commands can act follows the list.
     connect(ScreenMenu, &QMenu::aboutToShow, this, &TForm1::UpdateScreenCommands);
     connect(document_, &Document::changed, this, &TForm1::UpdateScreenCommands);
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TForm1::UpdateScreenCommands);
     UpdateScreenCommands();
 }
 
@@ -51,6 +50,7 @@ int TForm1::selectedScreen() const {
 }
 
 void TForm1::UpdateScreenCommands() {
+    if (!ScreenInsert) return;  // not made yet
     const int p = selectedScreen();
     const int count = project().ScreenCount;
     const bool room = count < hmi::MaxScreens;

@@ -437,6 +437,7 @@ void TForm1::PresentElement(int e) {
 }
 
 void TForm1::ShowScreen(int p) {
+    UpdateScreenCommands();  // they act on the row selected
     if (p < 1 || p > project().ScreenCount) {
         // No screen to show.
         canvas_->HideAllVisuals();
