@@ -2,6 +2,7 @@
 // "点阵显示" beside the tools and its 视图 menu entry, 工具 → 检查项目 with its
 // list, the check before save and download, and 文件 → 导出图片.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -115,13 +116,22 @@ void TForm1::CheckTimerTimer() {
 
 void TForm1::CheckProjectClick() {
     RunProjectCheck();
+    // Asked for: the list comes to the front and takes the keyboard.
+    ProblemDock->setAttribute(Qt::WA_ShowWithoutActivating, false);
     ProblemDock->show();
     ProblemDock->raise();
+    ProblemDock->activateWindow();
 }
 
-// Problems do not stop a save; the list shows them.
+// Problems do not stop a save; the list shows them without taking the
+// keyboard from the field or the preview the user is working in (window
+// systems activate a newly shown window unless told not to).
 void TForm1::reviewProblemsOnSave() {
-    if (!RunProjectCheck().empty()) ProblemDock->show();
+    if (RunProjectCheck().empty()) return;
+    ProblemDock->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    QWidget* typing = QApplication::focusWidget();
+    ProblemDock->show();
+    if (typing && QApplication::focusWidget() != typing) typing->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::downloadDespiteProblems() {

@@ -260,6 +260,33 @@ private slots:
         d.state().DownloadPending = false;
     }
 
+    // The problem list a save shows leaves the keyboard where the user was
+    // typing, or with the preview.
+    void theListASaveShowsTakesNoFocus() {
+        QTemporaryDir dir;
+        DotDriver d;
+        d.w.show();
+        d.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        d.newProject();
+        d.addScreen();
+        d.place("SpeedButton1", QPoint(22 * 18, 0));  // runs past the edge: a problem
+        const QString path = dir.filePath(QStringLiteral("focus.hmi"));
+        d.w.askSaveFileName = [&] { return path; };
+        auto* text = d.find<QLineEdit>("STREDIT");
+        for (QWidget* typing : {static_cast<QWidget*>(text), d.find("Edit2")}) {
+            d.w.ProblemDock->hide();
+            typing->setFocus();
+            QCOMPARE(QApplication::focusWidget(), typing);
+            d.w.N8Click();
+            d.w.Timer1Timer();
+            QVERIFY(d.shown(d.w.ProblemDock));
+            QVERIFY(d.w.ProblemDock->testAttribute(Qt::WA_ShowWithoutActivating));
+            QCOMPARE(QApplication::focusWidget(), typing);
+            QCOMPARE(QApplication::activeWindow(), &d.w);
+        }
+    }
+
     void exportWritesTheCurrentScreensDots() {
         QTemporaryDir dir;
         DotDriver d;
