@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <string>
 
@@ -52,6 +53,60 @@ void BM_SelectScreenOf48(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectScreenOf48)->Unit(benchmark::kMillisecond);
+
+// A switch between two screens of 48 elements each as the user sees it:
+// the selection, then the whole window painted (into an image the size of
+// the window, as the offscreen platform paints only at its next frame).
+void BM_SwitchScreensPainted(benchmark::State& state) {
+    TForm1 w;
+    w.show();
+    FillScreen(w);
+    // Screen 2: the same kinds with other texts and places, so nothing of
+    // screen 1's pictures fits it.
+    hmi::Project project = w.project();
+    for (int e = 1; e <= hmi::MaxElements; ++e) {
+        hmi::Element& el = project.screen(2).element(e);
+        el.Text = e % 2 ? kMixedLine : kChineseLine;
+        el.PosX = (el.PosX + 5) % 23;
+    }
+    w.document().Replace(std::move(project), Document::Origin::Opened);
+    w.SelectScreenRow(1, true);
+    QImage window(w.size(), QImage::Format_ARGB32_Premultiplied);
+    int row = 1;
+    for (auto _ : state) {
+        row = 3 - row;
+        w.SelectScreenRow(row, true);
+        w.render(&window);
+    }
+}
+BENCHMARK(BM_SwitchScreensPainted)->Unit(benchmark::kMillisecond);
+
+// The window painted without a switch: what the paint alone costs.
+void BM_WindowPainted(benchmark::State& state) {
+    TForm1 w;
+    w.show();
+    FillScreen(w);
+    QImage window(w.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) w.render(&window);
+}
+BENCHMARK(BM_WindowPainted)->Unit(benchmark::kMillisecond);
+
+// Pasting 48 elements onto an empty screen: placing, drawing, selecting.
+void BM_Paste48(benchmark::State& state) {
+    TForm1 w;
+    w.show();
+    FillScreen(w);
+    w.EditSelectAllClick();
+    w.EditCopyClick();
+    w.SelectScreenRow(2, true);
+    for (auto _ : state) {
+        w.EditPasteClick();
+        state.PauseTiming();
+        w.EditUndoClick();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Paste48)->Unit(benchmark::kMillisecond);
 
 // The same selection with the preview showing the LCD's dots.
 void BM_SelectScreenOf48DotView(benchmark::State& state) {
