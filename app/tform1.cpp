@@ -36,6 +36,7 @@
 #include "panels/registerpanel.h"
 #include "panels/statictextpanel.h"
 #include "recovery/recoverystore.h"
+#include "widgets/messages.h"
 
 TForm1* Form1 = nullptr;
 
@@ -391,16 +392,7 @@ void TForm1::N4Click() {
 
 void TForm1::reportError(const QString& message) { showMessage(QStringLiteral("错误"), message); }
 
-void TForm1::showMessage(const QString& title, const QString& text) {
-    if (messageSink) {
-        messageSink(title, text);
-        return;
-    }
-    // Window-modal but not blocking, so a running transfer's timers go on.
-    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
+void TForm1::showMessage(const QString& title, const QString& text) { ShowMessage(this, messageSink, title, text); }
 
 // --- screen list, tools and preview ---
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "simulator/deviceuse.h"
 #include "simulator/livescreen.h"
 #include "simulatorwindow/memorytable.h"
+#include "widgets/messages.h"
 #include "text/gbktext.h"
 
 using hmi::sim::PanelKey;
@@ -228,14 +228,7 @@ void SimulatorWindow::redraw() {
 }
 
 void SimulatorWindow::showMessage(const QString& title, const QString& text) {
-    if (messageSink) {
-        messageSink(title, text);
-        return;
-    }
-    // Window-modal but not blocking, so the panel's clock goes on.
-    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    ShowMessage(this, messageSink, title, text);
 }
 
 bool SimulatorWindow::keysGoToPanel() const {
