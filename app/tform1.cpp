@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireDocumentSafety();
     wireLcdCommands(client);
     wireSimulator();
+    wireDeviceTable();
 }
 
 TForm1::~TForm1() {
