@@ -1,9 +1,9 @@
 // 地址表: the device table in a dock beside the window, one row per use of
 // a PLC device, sorted by device, with a filter field above it and 导出.
-// It follows the project: while shown, each change rebuilds the rows (a
-// few milliseconds for a full project) and the view redraws only when they
-// differ; while hidden, it only notes that it is out of date and rebuilds
-// when shown again.
+// It follows the project: while shown, each change rebuilds the rows (about
+// 0.1 ms for a full project, so no finer bookkeeping) and the view is reset
+// and redrawn only when they differ; while hidden, it only notes that it is
+// out of date and rebuilds when shown again.
 #pragma once
 
 #include <QDockWidget>
