@@ -80,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireSimulator();
     wireFindReplace();
     wireScreenCommands();
+    wireDeviceTable();
 }
 
 TForm1::~TForm1() {

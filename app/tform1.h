@@ -28,6 +28,7 @@ class DownloadController;
 
 class BarGraphPanel;
 class CanvasTools;
+class DeviceTableDock;
 class DynamicTextPanel;
 class EditKeys;
 class ElementPanel;
@@ -320,7 +321,17 @@ public:
     ProblemList* ProblemDock = nullptr;
     QTimer* CheckTimer = nullptr;  // checks again what changed, while the list is shown
 
+    // 工具 → 地址表: every use of a PLC device in a dock that follows the
+    // document; 导出 writes the rows shown as CSV (app/devicetablecommands.cpp).
+    void DeviceListClick();
+    void DeviceExportClick();
+    // The CSV file to export to, "" when cancelled.
+    std::function<QString()> askDeviceCsvFileName;
+    QAction* DeviceListAction = nullptr;
+    DeviceTableDock* DeviceTable = nullptr;
+
 private:
+    void wireDeviceTable();
     void FormCreate();
     void createMenu();
     void createScreenList(QWidget* client);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "simulator/devices.h"
+#include "devices/devices.h"
 
 namespace hmi::sim {
 

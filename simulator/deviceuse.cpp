@@ -1,9 +1,8 @@
 #include "simulator/deviceuse.h"
 
-#include <algorithm>
 #include <map>
 
-#include "model/projectextent.h"
+#include "devices/elementdevices.h"
 
 namespace hmi::sim {
 
@@ -20,51 +19,6 @@ struct Collected {
     int FormatRank = RankNone;
 };
 
-class Collector {
-public:
-    void Bit(const std::optional<Device>& bit, bool isProtected) {
-        if (!bit) return;
-        DeviceUse& use = At(*bit);
-        use.Direct = true;
-        use.Protected = use.Protected || isProtected;
-    }
-
-    void Word(const Element& element, const ReadoutLayout& format, int rank, bool isProtected) {
-        const std::optional<Device> low = WordOf(element);
-        if (!low) return;
-        Collected& entry = Entry(*low);
-        entry.Use.Direct = true;
-        entry.Use.Protected = entry.Use.Protected || isProtected;
-        if (rank < entry.FormatRank) {
-            entry.FormatRank = rank;
-            entry.Use.Format = format;
-            entry.Use.HasFormat = true;
-        }
-        if (!format.Wide) return;
-        if (const std::optional<Device> high = NextWord(*low)) {
-            DeviceUse& use = At(*high);
-            use.Protected = use.Protected || isProtected;
-        }
-    }
-
-    std::vector<DeviceUse> Take() {
-        std::vector<DeviceUse> uses;
-        uses.reserve(found_.size());
-        for (auto& [device, entry] : found_) uses.push_back(entry.Use);
-        return uses;
-    }
-
-private:
-    Collected& Entry(const Device& device) {
-        auto [it, added] = found_.try_emplace(device);
-        if (added) it->second.Use.Dev = device;
-        return it->second;
-    }
-    DeviceUse& At(const Device& device) { return Entry(device).Use; }
-
-    std::map<Device, Collected> found_;
-};
-
 ReadoutLayout PlainWords(const Element& element, bool wide, bool isSigned) {
     ReadoutLayout layout;
     layout.IntegerCells = 10;
@@ -74,34 +28,40 @@ ReadoutLayout PlainWords(const Element& element, bool wide, bool isSigned) {
     return layout;
 }
 
+// How an element that reads a word formats it, and how much that counts.
+std::pair<ReadoutLayout, int> WordFormat(const Element& element) {
+    switch (element.Kind) {
+    case KindRegister: return {LayoutOf(element), RankRegister};
+    case KindBarGraph: return {PlainWords(element, true, true), RankBarGraph};
+    case KindDynamicText: return {PlainWords(element, false, false), RankDynamicText};
+    default: return {ReadoutLayout{}, RankNone};
+    }
+}
+
 }  // namespace
 
 std::vector<DeviceUse> UsedDevices(const Project& project) {
-    Collector collector;
-    for (int p = 1; p <= WrittenScreens(project); ++p) {
-        const Screen& screen = project.screen(p);
-        for (int slot = 1; slot <= MaxElements; ++slot) {
-            const Element* element = PresentElement(screen, slot);
-            if (!element) continue;
-            switch (element->Kind) {
-            case KindLamp: collector.Bit(BitDeviceOf(element->DeviceType, element->DeviceNumber), false); break;
-            case KindFunctionKey:
-                if (element->KeyAction == 0)
-                    collector.Bit(BitDeviceOf(element->DeviceType, element->DeviceNumber), element->KeyEncrypted != 0);
-                break;
-            case KindRegister:
-                collector.Word(*element, LayoutOf(*element), RankRegister,
-                               element->Settable != 0 && element->Encrypted != 0);
-                break;
-            case KindBarGraph: collector.Word(*element, PlainWords(*element, true, true), RankBarGraph, false); break;
-            case KindDynamicText:
-                collector.Word(*element, PlainWords(*element, false, false), RankDynamicText, false);
-                break;
-            default: break;
-            }
+    std::map<Device, Collected> found;
+    ForEachElementDevice(project, [&found](int, int, const Element& element, const ElementDevice& named) {
+        auto [it, added] = found.try_emplace(named.Dev);
+        Collected& entry = it->second;
+        if (added) entry.Use.Dev = named.Dev;
+        entry.Use.Protected = entry.Use.Protected || named.Protected;
+        // The high word of a 32-bit value shows in its low word's format.
+        if (named.Part == WordPart::High) return;
+        entry.Use.Direct = true;
+        if (IsBitKind(named.Dev.Kind)) return;
+        const auto [format, rank] = WordFormat(element);
+        if (rank < entry.FormatRank) {
+            entry.FormatRank = rank;
+            entry.Use.Format = format;
+            entry.Use.HasFormat = true;
         }
-    }
-    return collector.Take();
+    });
+    std::vector<DeviceUse> uses;
+    uses.reserve(found.size());
+    for (const auto& [device, entry] : found) uses.push_back(entry.Use);
+    return uses;
 }
 
 }  // namespace hmi::sim

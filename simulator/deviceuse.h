@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/project.h"
-#include "simulator/devices.h"
+#include "devices/devices.h"
 #include "simulator/readout.h"
 
 namespace hmi::sim {

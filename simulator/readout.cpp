@@ -41,10 +41,6 @@ ReadoutLayout LayoutOf(const Element& element) {
     return layout;
 }
 
-std::optional<Device> WordOf(const Element& element) { return WordDeviceOf(element.DeviceType, element.DeviceNumber); }
-
-bool IsWide(const Element& element) { return element.RegisterCount == 1; }
-
 std::uint32_t ReadPattern(const DeviceMemory& memory, const Element& element) {
     const std::optional<Device> word = WordOf(element);
     if (!word) return 0;

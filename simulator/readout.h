@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "devices/elementdevices.h"
 #include "model/project.h"
 #include "simulator/devicememory.h"
 
@@ -40,11 +41,6 @@ struct ReadoutLayout {
 // The layout of a register element, with Digits and Decimals brought into
 // range as the dot view does (so a file's Digits 0 or 12 cannot break it).
 ReadoutLayout LayoutOf(const Element& element);
-
-// The word a register, dynamic text or bar graph reads (nothing for a
-// DeviceType or DeviceNumber outside the ranges).
-std::optional<Device> WordOf(const Element& element);
-bool IsWide(const Element& element);
 
 // The bit pattern an element's register holds: 16 bits, or 32 from two
 // words when RegisterCount is 1.

@@ -5,7 +5,7 @@
 
 #include "simulator/wordtext.h"
 
-using hmi::sim::Device;
+using hmi::Device;
 using hmi::sim::DeviceUse;
 
 namespace {
@@ -24,13 +24,13 @@ bool SameFormat(const DeviceUse& a, const DeviceUse& b) {
 
 QString NoteOf(const DeviceUse& use) {
     QStringList parts;
-    if (hmi::sim::IsBitKind(use.Dev.Kind)) {
+    if (hmi::IsBitKind(use.Dev.Kind)) {
         parts << QStringLiteral("位");
     } else {
         const hmi::sim::ReadoutLayout& format = FormatOf(use);
         if (format.Wide) {
-            const std::optional<Device> high = hmi::sim::NextWord(use.Dev);
-            parts << (high ? QStringLiteral("32位（高位 %1）").arg(QString::fromStdString(hmi::sim::DeviceName(*high)))
+            const std::optional<Device> high = hmi::NextWord(use.Dev);
+            parts << (high ? QStringLiteral("32位（高位 %1）").arg(QString::fromStdString(hmi::DeviceName(*high)))
                            : QStringLiteral("32位"));
         } else {
             parts << QStringLiteral("16位");
@@ -109,11 +109,11 @@ void MemoryTable::rebuild() {
     setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < rowCount(); ++r) {
         const DeviceUse& use = rows_[static_cast<std::size_t>(r)].Use;
-        auto* name = new QTableWidgetItem(QString::fromStdString(hmi::sim::DeviceName(use.Dev)));
+        auto* name = new QTableWidgetItem(QString::fromStdString(hmi::DeviceName(use.Dev)));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         setItem(r, DeviceColumn, name);
         auto* value = new QTableWidgetItem;
-        if (hmi::sim::IsBitKind(use.Dev.Kind)) value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        if (hmi::IsBitKind(use.Dev.Kind)) value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         else value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         setItem(r, ValueColumn, value);
         auto* note = new QTableWidgetItem(NoteOf(use));
@@ -134,7 +134,7 @@ void MemoryTable::showValue(int row) {
     const DeviceUse& use = rows_[static_cast<std::size_t>(row)].Use;
     const bool wasFilling = filling_;
     filling_ = true;
-    if (hmi::sim::IsBitKind(use.Dev.Kind)) {
+    if (hmi::IsBitKind(use.Dev.Kind)) {
         const Qt::CheckState state = memory_.Get(use.Dev) != 0 ? Qt::Checked : Qt::Unchecked;
         if (value->checkState() != state || !value->data(Qt::CheckStateRole).isValid()) value->setCheckState(state);
     } else {
@@ -151,13 +151,13 @@ void MemoryTable::takeEdit(QTableWidgetItem* changed) {
     const int row = changed->row();
     if (row < 0 || row >= static_cast<int>(rows_.size())) return;
     const DeviceUse& use = rows_[static_cast<std::size_t>(row)].Use;
-    if (hmi::sim::IsBitKind(use.Dev.Kind)) {
+    if (hmi::IsBitKind(use.Dev.Kind)) {
         memory_.Set(use.Dev, changed->checkState() == Qt::Checked ? 1 : 0);
     } else {
         const hmi::sim::ReadoutLayout& format = FormatOf(use);
         const std::optional<std::uint32_t> pattern = hmi::sim::WordFromText(format, changed->text().toStdString());
         if (!pattern) {
-            const QString name = QString::fromStdString(hmi::sim::DeviceName(use.Dev));
+            const QString name = QString::fromStdString(hmi::DeviceName(use.Dev));
             const QString range = QString::fromStdString(hmi::sim::WordRange(format));
             const QString typed = changed->text();
             showValue(row);  // the stored value comes back

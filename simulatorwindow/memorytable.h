@@ -22,12 +22,12 @@ public:
     // list differs from the shown one.
     void SetUsedDevices(const std::vector<hmi::sim::DeviceUse>& used);
     // Adds a row for the device, or selects its row when it has one.
-    void AddDevice(const hmi::sim::Device& device);
+    void AddDevice(const hmi::Device& device);
     // Shows the memory's values again (after keys changed them).
     void RefreshValues();
 
     // The row of a device, or -1.
-    int RowOf(const hmi::sim::Device& device) const;
+    int RowOf(const hmi::Device& device) const;
 
     // Where a refused value is reported (title, text).
     std::function<void(const QString&, const QString&)> refuse;
@@ -47,7 +47,7 @@ private:
 
     hmi::sim::DeviceMemory& memory_;
     std::vector<hmi::sim::DeviceUse> used_;
-    std::vector<hmi::sim::Device> added_;
+    std::vector<hmi::Device> added_;
     std::vector<Row> rows_;
     bool filling_ = false;
 };

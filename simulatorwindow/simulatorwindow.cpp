@@ -200,7 +200,7 @@ void SimulatorWindow::ReleaseKey(PanelKey key) {
 }
 
 bool SimulatorWindow::AddDevice(const QString& name) {
-    const std::optional<hmi::sim::Device> device = hmi::sim::ParseDevice(name.trimmed().toStdString());
+    const std::optional<hmi::Device> device = hmi::ParseDevice(name.trimmed().toStdString());
     if (!device) {
         showMessage(QStringLiteral("模拟运行"),
                     QStringLiteral("“%1”不是软元件名。位：M、X、Y、S、T、C，字：D、TV（定时器当前值）、CV（计数器当前值），"

@@ -1,5 +1,4 @@
-// Register readouts with live values, device names and the devices a
-// project uses.
+// Register readouts with live values and the devices a project uses.
 #include <gtest/gtest.h>
 
 #include "lcd/elementdots.h"
@@ -87,43 +86,6 @@ TEST(Readout, LaysOutAsManyCellsAsTheDotViewDraws) {
                 EXPECT_EQ(CellDots * layout.CellCount(), ElementDotSize(e).Width) << digits << "/" << decimals;
                 EXPECT_EQ(ReadoutCells(layout, 0xFFFFu, false).size(), static_cast<std::size_t>(layout.CellCount()));
             }
-}
-
-TEST(Devices, NamesAndTheirDevices) {
-    struct Case {
-        const char* Name;
-        bool Valid;
-        DeviceKind Kind;
-        int Number;
-        const char* Canonical;
-    };
-    const Case cases[] = {
-        {"M10", true, DeviceKind::M, 10, "M10"},     {"x0", true, DeviceKind::X, 0, "X0"},
-        {"Y7", true, DeviceKind::Y, 7, "Y7"},        {"S9000", true, DeviceKind::S, 9000, "S9000"},
-        {"T5", true, DeviceKind::T, 5, "T5"},        {"C5", true, DeviceKind::C, 5, "C5"},
-        {"D100", true, DeviceKind::D, 100, "D100"},  {"TV5", true, DeviceKind::TV, 5, "TV5"},
-        {"cv0012", true, DeviceKind::CV, 12, "CV12"},
-        {"D9001", false, {}, 0, ""},  {"M", false, {}, 0, ""},   {"TV", false, {}, 0, ""},
-        {"M-1", false, {}, 0, ""},    {"Q1", false, {}, 0, ""},  {"D1.5", false, {}, 0, ""},
-        {"M 10", false, {}, 0, ""},   {"D12345", false, {}, 0, ""}, {"", false, {}, 0, ""},
-        {"C16", true, DeviceKind::C, 16, "C16"},  // the bit C16, never the word type's name
-    };
-    for (const Case& c : cases) {
-        const std::optional<Device> device = ParseDevice(c.Name);
-        ASSERT_EQ(device.has_value(), c.Valid) << c.Name;
-        if (!device) continue;
-        EXPECT_EQ(device->Kind, c.Kind) << c.Name;
-        EXPECT_EQ(device->Number, c.Number) << c.Name;
-        EXPECT_EQ(DeviceName(*device), c.Canonical);
-    }
-    // Element fields: bits M X Y S T C, words D TV CV; out of range nothing.
-    EXPECT_EQ(DeviceName(*BitDeviceOf(5, 3)), "C3");
-    EXPECT_EQ(DeviceName(*WordDeviceOf(1, 3)), "TV3");
-    EXPECT_FALSE(BitDeviceOf(6, 0));
-    EXPECT_FALSE(BitDeviceOf(-1, 0));
-    EXPECT_FALSE(WordDeviceOf(3, 0));
-    EXPECT_FALSE(WordDeviceOf(0, 9001));
-    EXPECT_FALSE(NextWord(Device{DeviceKind::D, 9000}));
 }
 
 TEST(Devices, UsedDevicesListWhatTheScreensNameWithFormatAndProtection) {

@@ -77,7 +77,7 @@ void BM_RuntimeMemoryEditToLcd(benchmark::State& state) {
     hmi::sim::PanelRuntime panel(*project);
     std::uint32_t value = 0;
     for (auto _ : state) {
-        panel.Memory().Set(hmi::sim::Device{hmi::sim::DeviceKind::D, 4}, ++value);
+        panel.Memory().Set(hmi::Device{hmi::DeviceKind::D, 4}, ++value);
         benchmark::DoNotOptimize(hmi::sim::LiveScreenDots(panel, fonts));
     }
 }

@@ -11,12 +11,12 @@
 #include "lcd/dotimage.h"
 #include "lcd/livedots.h"
 #include "simfixture.h"
-#include "simulator/devices.h"
+#include "devices/devices.h"
 #include "simulatorwindow/simulatorwindow.h"
 
 using namespace hmi;
-using hmi::sim::Device;
-using hmi::sim::DeviceKind;
+using hmi::Device;
+using hmi::DeviceKind;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "build_command.h"
 #include "check_command.h"
 #include "commands.h"
+#include "devices_command.h"
 #include "download_command.h"
 #include "dump_command.h"
 #include "ports_command.h"
@@ -29,6 +30,7 @@ const Command Commands[] = {
      "hmitool simulate FILE.hmi [--set DEV=VALUE]... [--keys LIST] [--idle SECONDS] [--json]\n"
      "           [--render OUT.png [--scale K]] [--fonts DIR]",
      RunSimulate},
+    {"devices", "hmitool devices FILE.hmi [--csv]", RunDevices},
 };
 
 void PrintUsageTo(std::FILE* out) {

@@ -99,7 +99,7 @@ std::string EntryText(const sim::RegisterEntry& entry) {
 // One line: the event, the shown screen, the entry, the sound, the listed
 // devices and the LCD.
 std::string JsonLine(const std::string& event, const sim::PanelRuntime& panel, bool beep,
-                     const std::vector<sim::Device>& listed, const FontSet& fonts) {
+                     const std::vector<Device>& listed, const FontSet& fonts) {
     const Screen* screen = panel.ShownScreen();
     std::string line = "{\"event\": " + JsonString(event);
     line += ", \"screen\": " + (screen ? std::to_string(screen->ScreenNumber) : std::string("null"));
@@ -113,7 +113,7 @@ std::string JsonLine(const std::string& event, const sim::PanelRuntime& panel, b
     line += ", \"memory\": {";
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i) line += ", ";
-        line += JsonString(sim::DeviceName(listed[i])) + ": " + std::to_string(panel.Memory().Get(listed[i]));
+        line += JsonString(DeviceName(listed[i])) + ": " + std::to_string(panel.Memory().Get(listed[i]));
     }
     line += "}, \"lcd\": [";
     const DotPicture lcd = sim::LiveScreenDots(panel, fonts);
@@ -137,8 +137,8 @@ void PrintSummary(const sim::PanelRuntime& panel, const sim::DeviceMemory& befor
     if (const sim::RegisterEntry* entry = panel.Entry())
         std::printf("entry: element %d \"%s\"\n", panel.EntrySlot(), EntryText(*entry).c_str());
     if (panel.IsDark()) std::printf("screen saver: LCD dark\n");
-    for (const sim::Device& device : panel.Memory().Differences(before))
-        std::printf("%s = %u\n", sim::DeviceName(device).c_str(), static_cast<unsigned>(panel.Memory().Get(device)));
+    for (const Device& device : panel.Memory().Differences(before))
+        std::printf("%s = %u\n", DeviceName(device).c_str(), static_cast<unsigned>(panel.Memory().Get(device)));
 }
 
 }  // namespace
@@ -164,13 +164,13 @@ int RunSimulate(const Args& args) {
     const sim::DeviceMemory afterSettings = panel.Memory();
 
     // The devices each JSON line lists: those the project uses and those set.
-    std::set<sim::Device> listed;
+    std::set<Device> listed;
     for (const sim::DeviceUse& use : sim::UsedDevices(model)) listed.insert(use.Dev);
     for (const DeviceSetting& setting : run.Settings) {
         listed.insert(setting.Dev);
-        if (setting.Pair) listed.insert(*sim::NextWord(setting.Dev));
+        if (setting.Pair) listed.insert(*NextWord(setting.Dev));
     }
-    const std::vector<sim::Device> devices(listed.begin(), listed.end());
+    const std::vector<Device> devices(listed.begin(), listed.end());
 
     panel.Advance(run.IdleMs);
     if (run.Json) std::printf("%s\n", JsonLine("start", panel, false, devices, project->Fonts).c_str());

@@ -46,21 +46,21 @@ std::optional<std::string> ParseSetting(const std::string& text, DeviceSetting& 
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return "--set takes DEVICE=VALUE, not \"" + text + "\"";
     const std::string name = text.substr(0, equals);
-    const std::optional<sim::Device> device = sim::ParseDevice(name);
+    const std::optional<Device> device = ParseDevice(name);
     if (!device)
         return "unknown device \"" + name + "\" (bits M X Y S T C, words D TV CV, numbered 0..9000)";
     const std::string valueText = text.substr(equals + 1);
     const std::optional<std::int64_t> value = WholeNumber(valueText);
     if (!value) return "\"" + valueText + "\" is not a whole number (for " + name + ")";
     setting = DeviceSetting{*device, *value, false};
-    if (sim::IsBitKind(device->Kind)) {
+    if (IsBitKind(device->Kind)) {
         if (*value != 0 && *value != 1) return "the bit " + name + " takes 0 or 1, not " + valueText;
         return std::nullopt;
     }
     if (*value >= -32768 && *value <= 65535) return std::nullopt;
     if (*value < -2147483648LL || *value > 4294967295LL)
         return valueText + " does not fit 32 bits (for " + name + ")";
-    if (!sim::NextWord(*device))
+    if (!NextWord(*device))
         return valueText + " needs two words, and " + name + " is the last of its kind";
     setting.Pair = true;
     return std::nullopt;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "simulator/devices.h"
+#include "devices/devices.h"
 #include "simulator/panelkeys.h"
 
 namespace hmi::tool {
@@ -16,7 +16,7 @@ namespace hmi::tool {
 // bits); a larger value, up to the 32-bit range, fills the word and the
 // next as a 32-bit pair.
 struct DeviceSetting {
-    sim::Device Dev;
+    Device Dev;
     std::int64_t Value = 0;
     bool Pair = false;
 };

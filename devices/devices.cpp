@@ -1,8 +1,8 @@
-#include "simulator/devices.h"
+#include "devices/devices.h"
 
 #include <cctype>
 
-namespace hmi::sim {
+namespace hmi {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<Device> NextWord(const Device& word) {
     return Device{word.Kind, word.Number + 1};
 }
 
-}  // namespace hmi::sim
+}  // namespace hmi

@@ -1,4 +1,5 @@
-// The PLC devices the simulated panel reads and writes, and their names.
+// The PLC devices a panel reads and writes, and their names: one naming for
+// the simulator, the device table and hmitool.
 //
 // Bits M X Y S T C and words D, TV (a timer's value) and CV (a counter's
 // value), each numbered 0..9000. Bits and words never share a name: the bit
@@ -12,7 +13,7 @@
 
 #include "model/project.h"
 
-namespace hmi::sim {
+namespace hmi {
 
 enum class DeviceKind : int { M, X, Y, S, T, C, D, TV, CV };
 constexpr int DeviceKindCount = 9;
@@ -50,4 +51,4 @@ std::optional<Device> WordDeviceOf(int deviceType, int number);
 // The word after a word (the high word of a 32-bit value), if there is one.
 std::optional<Device> NextWord(const Device& word);
 
-}  // namespace hmi::sim
+}  // namespace hmi
