@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QRubberBand>
 #include <algorithm>
 #include <utility>
@@ -140,9 +141,19 @@ void LcdPreview::DrawElementVisual(int e) {
         dotView_->DrawVisual(*v, el);
         return;
     }
-    auto showDrawn = [v](const std::vector<TextGlyph>& glyphs, int width) {
+    // Drawing characters costs most of showing a screen; a picture drawn
+    // once is kept (in Qt's pixmap cache, bounded) under what it shows, so
+    // switching back and forth between screens draws no character again.
+    auto showDrawn = [v](char what, const std::string& content, auto layOut, int width) {
+        const QString key = QStringLiteral("hmi-%1-%2-").arg(QLatin1Char(what)).arg(width) +
+                            QString::fromLatin1(QByteArray::fromStdString(content).toHex());
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap::fromImage(textdrawing::DrawGlyphs(layOut(), width));
+            QPixmapCache::insert(key, picture);
+        }
         v->setScaledContents(false);
-        v->setPixmap(QPixmap::fromImage(textdrawing::DrawGlyphs(glyphs, width)));
+        v->setPixmap(picture);
         v->resize(width, textdrawing::PictureHeight);
     };
     auto showTemplate = [v](const QPixmap& picture, bool stretched, int width, int height) {
@@ -153,16 +164,18 @@ void LcdPreview::DrawElementVisual(int e) {
 
     switch (el.Kind) {
     case hmi::KindText:
-        showDrawn(textdrawing::LayOutText(el.Text), PixelsOf(static_cast<long long>(el.Text.size())));
+        showDrawn('t', el.Text, [&] { return textdrawing::LayOutText(el.Text); },
+                  PixelsOf(static_cast<long long>(el.Text.size())));
         break;
     case hmi::KindDynamicText: {
         const std::string& text = std::as_const(el.ValueTexts)[0];  // reading shares the table
-        showDrawn(textdrawing::LayOutText(text), PixelsOf(static_cast<long long>(text.size())));
+        showDrawn('t', text, [&] { return textdrawing::LayOutText(text); }, PixelsOf(static_cast<long long>(text.size())));
         break;
     }
     case hmi::KindRegister: {
         const std::vector<char> cells = hmi::ShownReadoutCells(el);
-        showDrawn(textdrawing::LayOutReadout(cells), PixelsOf(static_cast<long long>(cells.size())));
+        showDrawn('r', std::string(cells.begin(), cells.end()), [&] { return textdrawing::LayOutReadout(cells); },
+                  PixelsOf(static_cast<long long>(cells.size())));
         break;
     }
     case hmi::KindLamp:

@@ -3,13 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QTableWidget>
 #include <QImage>
 #include <QTemporaryDir>
 #include <string>
 
 #include "lcd/dotimage.h"
 
+#include "app/screenpanel.h"
 #include "app/tform1.h"
+#include "panels/elementpanel.h"
 #include "canvas/lcdpreview.h"
 #include "model/operations.h"
 
@@ -55,8 +59,10 @@ void BM_SelectScreenOf48(benchmark::State& state) {
 BENCHMARK(BM_SelectScreenOf48)->Unit(benchmark::kMillisecond);
 
 // A switch between two screens of 48 elements each as the user sees it:
-// the selection, then the whole window painted (into an image the size of
-// the window, as the offscreen platform paints only at its next frame).
+// the selection, the events it posts, and the window painted where a switch
+// changes it (the preview, the property panel and the screen list; the
+// offscreen platform paints only at its next frame, so they are rendered
+// into an image).
 void BM_SwitchScreensPainted(benchmark::State& state) {
     TForm1 w;
     w.show();
@@ -71,17 +77,23 @@ void BM_SwitchScreensPainted(benchmark::State& state) {
     }
     w.document().Replace(std::move(project), Document::Origin::Opened);
     w.SelectScreenRow(1, true);
-    QImage window(w.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
     int row = 1;
     for (auto _ : state) {
         row = 3 - row;
         w.SelectScreenRow(row, true);
-        w.render(&window);
+        QCoreApplication::sendPostedEvents();
+        for (QWidget* changed : {static_cast<QWidget*>(w.GroupBox2), w.StringGrid1->viewport()})
+            changed->render(&image);
+        for (int kind = hmi::KindNone; kind <= hmi::KindBarGraph; ++kind) {
+            QWidget* panel = kind == hmi::KindNone ? static_cast<QWidget*>(w.GroupBoxPAGE) : w.panelForKind(kind);
+            if (panel->isVisible()) panel->render(&image);
+        }
     }
 }
 BENCHMARK(BM_SwitchScreensPainted)->Unit(benchmark::kMillisecond);
 
-// The window painted without a switch: what the paint alone costs.
+// The whole window painted, without a switch.
 void BM_WindowPainted(benchmark::State& state) {
     TForm1 w;
     w.show();
