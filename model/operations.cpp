@@ -93,24 +93,4 @@ void RemoveElement(Screen& screen, int e) {
     element.ValueTexts.clear();
 }
 
-void ConfirmScreenProperties(Screen& screen, int screenNumber, int upScreen,
-                             int downScreen, const std::string& description) {
-    screen.ScreenNumber = screenNumber;
-    screen.UpScreen = upScreen;
-    screen.DownScreen = downScreen;
-    screen.Description = description;
-}
-
-bool AddScreen(Project& project) {
-    if (project.ScreenCount >= MaxScreens) return false;
-    ++project.ScreenCount;
-    return true;
-}
-
-bool DeleteScreen(Project& project) {
-    if (project.ScreenCount <= 0) return false;
-    --project.ScreenCount;
-    return true;
-}
-
 }  // namespace hmi

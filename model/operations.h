@@ -25,12 +25,4 @@ void PlaceElement(Screen& screen, int e, ElementKind kind, int posX, int posY);
 // texts empty; the other fields keep their values.
 void RemoveElement(Screen& screen, int e);
 
-void ConfirmScreenProperties(Screen& screen, int screenNumber, int upScreen,
-                             int downScreen, const std::string& description);
-
-// Adding and deleting work at the end of the list and clear no record.
-// Each returns false when the list is full or empty and nothing changed.
-bool AddScreen(Project& project);
-bool DeleteScreen(Project& project);
-
 }  // namespace hmi

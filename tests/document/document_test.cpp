@@ -240,6 +240,26 @@ TEST(Document, AReadBackKeepsTheHistoryAndOpeningStartsANewOne) {
     EXPECT_FALSE(o.document.CanUndo());
 }
 
+TEST(Document, ScreensAreAddedAndDeletedAtTheEndOnly) {
+    Document document;
+    EXPECT_FALSE(document.DeleteScreen());
+    EXPECT_EQ(document.project().ScreenCount, 0);
+    for (int i = 0; i < hmi::MaxScreens; ++i) EXPECT_TRUE(document.AddScreen());
+    EXPECT_FALSE(document.AddScreen());
+    EXPECT_EQ(document.project().ScreenCount, hmi::MaxScreens);
+
+    // A deleted screen keeps its record and comes back when added again.
+    document.ConfirmScreen(40, {12, 3, 4, "last"});
+    document.PlaceElement(40, 1, hmi::KindText, 0, 0);
+    EXPECT_TRUE(document.DeleteScreen());
+    EXPECT_TRUE(document.AddScreen());
+    EXPECT_EQ(document.screen(40).ScreenNumber, 12);
+    EXPECT_EQ(document.screen(40).UpScreen, 3);
+    EXPECT_EQ(document.screen(40).DownScreen, 4);
+    EXPECT_EQ(document.screen(40).Description, "last");
+    EXPECT_EQ(document.element(40, 1).Present, 1);
+}
+
 TEST(Document, KeepsTheLastTwoHundredSteps) {
     Opened o;
     for (int i = 1; i <= Document::StepsKept + 10; ++i)

@@ -203,22 +203,3 @@ TEST(ProjectModel, RemovalClearsOnlyItsFields) {
     EXPECT_EQ(el.Height, 222);
 }
 
-TEST(ProjectModel, ScreensAreAddedAndDeletedAtTheEndOnly) {
-    auto p = MakeProject();
-    EXPECT_FALSE(DeleteScreen(*p));
-    EXPECT_EQ(p->ScreenCount, 0);
-    for (int i = 0; i < MaxScreens; ++i) EXPECT_TRUE(AddScreen(*p));
-    EXPECT_FALSE(AddScreen(*p));
-    EXPECT_EQ(p->ScreenCount, MaxScreens);
-
-    // A deleted screen keeps its record and comes back when added again.
-    ConfirmScreenProperties(p->screen(40), 12, 3, 4, "last");
-    PlaceElement(p->screen(40), 1, KindText, 0, 0);
-    EXPECT_TRUE(DeleteScreen(*p));
-    EXPECT_TRUE(AddScreen(*p));
-    EXPECT_EQ(p->screen(40).ScreenNumber, 12);
-    EXPECT_EQ(p->screen(40).UpScreen, 3);
-    EXPECT_EQ(p->screen(40).DownScreen, 4);
-    EXPECT_EQ(p->screen(40).Description, "last");
-    EXPECT_EQ(p->screen(40).element(1).Present, 1);
-}
