@@ -29,6 +29,29 @@ Element& Put(Project& project, int position, int slot, ElementKind kind, int pos
     return project.screen(position).element(slot);
 }
 
+std::unique_ptr<Project> LinkedScreensProject(int keyMode) {
+    auto project = ScreensProject(2);
+    project->ScreenSaver = 1;
+    project->screen(1).ScreenNumber = 5;
+    project->screen(1).Description = "\xD6\xF7\xBB\xAD\xC3\xE6";  // 主画面
+    project->screen(2).ScreenNumber = 6;
+    project->screen(1).UpScreen = project->screen(1).DownScreen = 6;
+    project->screen(2).UpScreen = project->screen(2).DownScreen = 5;
+    Element& reg = Put(*project, 1, 2, KindRegister, 1, 0);
+    reg.DeviceNumber = 100;
+    reg.Digits = 4;
+    reg.Decimals = 1;
+    reg.Signed = 1;
+    reg.Settable = 1;
+    reg.Encrypted = 1;
+    Put(*project, 1, 3, KindLamp, 0, 4).DeviceNumber = 10;
+    Element& key = Put(*project, 1, 4, KindFunctionKey, 4, 4);
+    key.Key = 6;
+    key.DeviceNumber = 10;
+    key.Mode = keyMode;
+    return project;
+}
+
 CellText ReadCells(const DotPicture& lcd, int column, int row, int count) {
     CellText read;
     for (int c = 0; c < count; ++c) {

@@ -20,6 +20,12 @@ std::unique_ptr<Project> ScreensProject(int screens);
 // Places an element of the kind at the cell with the editor's defaults.
 Element& Put(Project& project, int position, int slot, ElementKind kind, int posX, int posY);
 
+// Two screens numbered 5 ("主画面") and 6 whose ↑/↓ lead to each other. Screen 5
+// holds element 2, a signed register D100 of four digits with one decimal at
+// cell (1, 0), settable and "加密"; element 3, a lamp on M10 at cell (0, 4);
+// element 4, the ENT key acting on M10 in `keyMode`. The screen saver is 1 minute.
+std::unique_ptr<Project> LinkedScreensProject(int keyMode);
+
 // What the LCD shows in `count` cells from cell (column, row), read through
 // CodeFonts: one character per cell ('?' for an empty cell), and '^' under
 // each cell drawn inverted.

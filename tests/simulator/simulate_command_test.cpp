@@ -21,32 +21,15 @@ using namespace hmi::test;
 
 namespace {
 
-// Screen 1 (number 5, "主画面"): a signed register D100 with one decimal,
-// settable within -50..100, a lamp on M10 and ENT inverting M10. Screen 2
-// (number 6): a dynamic text on TV3. ↑/↓ go between them.
+// The linked screens with the buzzer on, D100 limited to -50..100, ENT
+// inverting M10, and a dynamic text on TV3 on screen 6.
 std::unique_ptr<Project> Fixture() {
-    auto project = ScreensProject(2);
+    auto project = LinkedScreensProject(2);
     project->Buzzer = true;
-    project->ScreenSaver = 1;
-    project->screen(1).ScreenNumber = 5;
-    project->screen(1).Description = "\xD6\xF7\xBB\xAD\xC3\xE6";  // 主画面
-    project->screen(2).ScreenNumber = 6;
-    for (int p : {1, 2}) project->screen(p).UpScreen = project->screen(p).DownScreen = p == 1 ? 6 : 5;
-    Element& reg = Put(*project, 1, 2, KindRegister, 1, 0);
-    reg.DeviceNumber = 100;
-    reg.Digits = 4;
-    reg.Decimals = 1;
-    reg.Signed = 1;
-    reg.Settable = 1;
-    reg.Encrypted = 1;
+    Element& reg = project->screen(1).element(2);
     reg.LimitsOn = 1;
     reg.Lower = -50;
     reg.Upper = 100;
-    Put(*project, 1, 3, KindLamp, 0, 4).DeviceNumber = 10;
-    Element& key = Put(*project, 1, 4, KindFunctionKey, 4, 4);
-    key.Key = 6;
-    key.DeviceNumber = 10;
-    key.Mode = 2;
     Element& text = Put(*project, 2, 1, KindDynamicText, 0, 0);
     text.DeviceType = 1;
     text.DeviceNumber = 3;

@@ -20,29 +20,10 @@ using hmi::DeviceKind;
 
 namespace {
 
-// Screen 1 (number 5, "主画面"): a signed register D100 with one decimal at
-// cell (1, 0), settable and "加密"; a lamp on M10 at cell (0, 4); ENT holds
-// M10 on while pressed. Screen 2 (number 6): a text. ↓ and ↑ go between them.
+// The linked screens with ENT holding M10 on while pressed and a text on
+// screen 6.
 std::unique_ptr<Project> Fixture() {
-    auto project = test::ScreensProject(2);
-    project->ScreenSaver = 1;
-    project->screen(1).ScreenNumber = 5;
-    project->screen(1).Description = "\xD6\xF7\xBB\xAD\xC3\xE6";  // 主画面
-    project->screen(2).ScreenNumber = 6;
-    project->screen(1).UpScreen = project->screen(1).DownScreen = 6;
-    project->screen(2).UpScreen = project->screen(2).DownScreen = 5;
-    Element& reg = test::Put(*project, 1, 2, KindRegister, 1, 0);
-    reg.DeviceNumber = 100;
-    reg.Digits = 4;
-    reg.Decimals = 1;
-    reg.Signed = 1;
-    reg.Settable = 1;
-    reg.Encrypted = 1;
-    test::Put(*project, 1, 3, KindLamp, 0, 4).DeviceNumber = 10;
-    Element& key = test::Put(*project, 1, 4, KindFunctionKey, 4, 4);
-    key.Key = 6;
-    key.DeviceNumber = 10;
-    key.Mode = 3;
+    auto project = test::LinkedScreensProject(3);
     test::Put(*project, 2, 1, KindText, 0, 0).Text = "two";
     return project;
 }
