@@ -229,7 +229,9 @@ void TForm1::ProjectReplaced(Document::Origin origin, int corrected) {
         recovery_->Remove();
     }
     if (corrected > 0)
-        showMessage(QStringLiteral("打开"),
+        showMessage(origin == Document::Origin::ReadBack   ? QStringLiteral("下载数据")
+                    : origin == Document::Origin::Restored ? QStringLiteral("恢复副本")
+                                                           : QStringLiteral("打开"),
                     QStringLiteral("文件中有 %1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、"
                                    "位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。")
                         .arg(corrected));
