@@ -33,9 +33,7 @@ void TForm1::wireClipboard() {
          &TForm1::EditSelectAllClick},
     };
     for (const auto& c : commands) {
-        QAction* action = EditMenu->addAction(c.caption);
-        action->setParent(this);
-        action->setObjectName(QString::fromLatin1(c.name));
+        QAction* action = addMenuAction(EditMenu, c.name, c.caption);
         action->setShortcut(QKeySequence(c.key));
         connect(action, &QAction::triggered, this, c.handler);
         *c.action = action;

@@ -9,9 +9,7 @@
 #include "projectfile/savefile.h"
 
 void TForm1::wireDeviceTable() {
-    DeviceListAction = new QAction(QStringLiteral("地址表"), this);
-    DeviceListAction->setObjectName(QStringLiteral("DeviceListAction"));
-    if (auto* tools = findChild<QMenu*>(QStringLiteral("ToolsMenu"))) tools->addAction(DeviceListAction);
+    DeviceListAction = addMenuAction(ToolsMenu, "DeviceListAction", QStringLiteral("地址表"));
     connect(DeviceListAction, &QAction::triggered, this, &TForm1::DeviceListClick);
 
     // The document keeps its one project for the whole run.

@@ -69,13 +69,9 @@ void TForm1::wireDocumentSafety() {
     RecoveryTimer->setInterval(RecoveryDelayMs);
     connect(RecoveryTimer, &QTimer::timeout, this, &TForm1::RecoveryTimerTimer);
 
-    EditUndo = EditMenu->addAction(QStringLiteral("撤销"));
-    EditUndo->setParent(this);
-    EditUndo->setObjectName(QStringLiteral("EditUndo"));
+    EditUndo = addMenuAction(EditMenu, "EditUndo", QStringLiteral("撤销"));
     EditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EditRedo = EditMenu->addAction(QStringLiteral("重做"));
-    EditRedo->setParent(this);
-    EditRedo->setObjectName(QStringLiteral("EditRedo"));
+    EditRedo = addMenuAction(EditMenu, "EditRedo", QStringLiteral("重做"));
     EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     editKeys_ = new EditKeys(this, *document_, {EditUndo, EditRedo});
     connect(EditUndo, &QAction::triggered, this, &TForm1::EditUndoClick);

@@ -49,13 +49,9 @@ FindReplaceWindow& MakeFindReplace(TForm1& window, Document& document) {
 
 void TForm1::wireFindReplace() {
     EditMenu->addSeparator();
-    EditFind = EditMenu->addAction(QStringLiteral("查找"));
-    EditFind->setParent(this);
-    EditFind->setObjectName(QStringLiteral("EditFind"));
+    EditFind = addMenuAction(EditMenu, "EditFind", QStringLiteral("查找"));
     EditFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    EditReplace = EditMenu->addAction(QStringLiteral("替换"));
-    EditReplace->setParent(this);
-    EditReplace->setObjectName(QStringLiteral("EditReplace"));
+    EditReplace = addMenuAction(EditMenu, "EditReplace", QStringLiteral("替换"));
     EditReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(EditFind, &QAction::triggered, this, &TForm1::FindClick);
     connect(EditReplace, &QAction::triggered, this, &TForm1::ReplaceClick);

@@ -25,9 +25,7 @@ void TForm1::wireScreenCommands() {
         {&ScreenDelete, "ScreenDelete", QStringLiteral("删除所选画面"), &TForm1::ScreenDeleteClick},
     };
     for (const auto& c : commands) {
-        QAction* action = ScreenMenu->addAction(c.caption);
-        action->setParent(this);
-        action->setObjectName(QString::fromLatin1(c.name));
+        QAction* action = addMenuAction(ScreenMenu, c.name, c.caption);
         connect(action, &QAction::triggered, this, c.handler);
         *c.action = action;
     }

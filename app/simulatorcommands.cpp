@@ -7,10 +7,8 @@
 #include "simulatorwindow/simulatorwindow.h"
 
 void TForm1::wireSimulator() {
-    SimulateAction = new QAction(QStringLiteral("模拟运行"), this);
-    SimulateAction->setObjectName(QStringLiteral("SimulateAction"));
+    SimulateAction = addMenuAction(ToolsMenu, "SimulateAction", QStringLiteral("模拟运行"));
     SimulateAction->setShortcut(QKeySequence(Qt::Key_F5));
-    if (auto* tools = findChild<QMenu*>(QStringLiteral("ToolsMenu"))) tools->addAction(SimulateAction);
     connect(SimulateAction, &QAction::triggered, this, &TForm1::SimulateClick);
 }
 

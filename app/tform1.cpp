@@ -104,36 +104,36 @@ QString TForm1::CaptionForFile(const QString& path) {
     return QStringLiteral("文本编辑软件  【") + path + QStringLiteral("】");
 }
 
+QAction* TForm1::addMenuAction(QWidget* menu, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    menu->addAction(action);
+    return action;
+}
+
 void TForm1::createMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu* file = MainMenu1->addMenu(QStringLiteral("文件"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    auto addItem = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption) {
-        action = menu->addAction(caption);
-        action->setParent(this);  // so the window finds every item by name
-        action->setObjectName(QString::fromLatin1(name));
-    };
-    addItem(file, N5, "N5", QStringLiteral("新建"));
-    addItem(file, N6, "N6", QStringLiteral("打开"));
-    addItem(file, N8, "N8", QStringLiteral("保存"));
-    addItem(file, N7, "N7", QStringLiteral("关闭"));
-    addItem(file, N9, "N9", QStringLiteral("另存为"));
-    addItem(file, N11, "N11", QStringLiteral("下载数据"));
-    addItem(file, N10, "N10", QStringLiteral("退出"));
+    N5 = addMenuAction(file, "N5", QStringLiteral("新建"));
+    N6 = addMenuAction(file, "N6", QStringLiteral("打开"));
+    N8 = addMenuAction(file, "N8", QStringLiteral("保存"));
+    N7 = addMenuAction(file, "N7", QStringLiteral("关闭"));
+    N9 = addMenuAction(file, "N9", QStringLiteral("另存为"));
+    N11 = addMenuAction(file, "N11", QStringLiteral("下载数据"));
+    N10 = addMenuAction(file, "N10", QStringLiteral("退出"));
 
     EditMenu = MainMenu1->addMenu(QStringLiteral("编辑"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
 
-    QMenu* tools = MainMenu1->addMenu(QStringLiteral("工具"));
-    tools->setObjectName(QStringLiteral("ToolsMenu"));
-    addItem(tools, N12, "N12", QStringLiteral("报警列表"));
+    ToolsMenu = MainMenu1->addMenu(QStringLiteral("工具"));
+    ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
+    N12 = addMenuAction(ToolsMenu, "N12", QStringLiteral("报警列表"));
 
     // "关于" is a menu title that acts by itself.
-    N4 = MainMenu1->addAction(QStringLiteral("关于"));
-    N4->setParent(this);
-    N4->setObjectName(QStringLiteral("N4"));
+    N4 = addMenuAction(MainMenu1, "N4", QStringLiteral("关于"));
 
     // The usual keys; Delete stays with the preview's keyboard sink.
     N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

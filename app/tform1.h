@@ -263,6 +263,7 @@ public:
     QAction* N12 = nullptr;
     QAction* N4 = nullptr;
     QMenu* EditMenu = nullptr;
+    QMenu* ToolsMenu = nullptr;
     QAction* EditUndo = nullptr;
     QAction* EditRedo = nullptr;
     QAction* EditCut = nullptr;        // 剪切
@@ -334,6 +335,9 @@ private:
     void wireDeviceTable();
     void FormCreate();
     void createMenu();
+    // An action at the end of `menu` (a menu or the menu bar), owned by the
+    // window and named, so the window finds every command by its name.
+    QAction* addMenuAction(QWidget* menu, const char* name, const QString& caption);
     void createScreenList(QWidget* client);
     void createPreview(QWidget* client);
     void createTools(QWidget* client);
