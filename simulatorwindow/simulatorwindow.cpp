@@ -173,6 +173,15 @@ QPushButton* SimulatorWindow::keyButton(PanelKey key) const {
 
 void SimulatorWindow::ProjectChanged() {
     panel_.ProjectChanged();
+    if (closed_) {
+        outOfDate_ = true;
+        return;
+    }
+    showProject();
+}
+
+void SimulatorWindow::showProject() {
+    outOfDate_ = false;
     memory_->SetUsedDevices(hmi::sim::UsedDevices(project_));
     redraw();
 }
@@ -263,12 +272,15 @@ void SimulatorWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void SimulatorWindow::showEvent(QShowEvent* event) {
+    closed_ = false;
+    if (outOfDate_) showProject();
     QWidget::showEvent(event);
     sinceTick_.start();
     clock_->start();
 }
 
 void SimulatorWindow::hideEvent(QHideEvent* event) {
+    closed_ = true;
     clock_->stop();
     QWidget::hideEvent(event);
 }

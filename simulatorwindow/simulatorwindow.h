@@ -6,7 +6,8 @@
 // device by name (SimAddDevice) and 重置 (SimReset).
 //
 // The window only reads the project. Whoever owns it calls ProjectChanged()
-// after each change, and the LCD and the memory table follow at once.
+// after each change; while the window is open the LCD and the memory table
+// follow at once, and a closed window catches up when it shows again.
 #pragma once
 
 #include <QElapsedTimer>
@@ -68,6 +69,7 @@ private:
     QWidget* createKeys();
     QWidget* createMemory();
     void redraw();
+    void showProject();
     void panelChanged();
     void showMessage(const QString& title, const QString& text);
     void clockTick();
@@ -84,5 +86,9 @@ private:
     QLineEdit* addDevice_ = nullptr;
     QPushButton* reset_ = nullptr;
     QTimer* clock_ = nullptr;
+    // Once closed, the window leaves its table and LCD as they are while the
+    // project changes, and brings them up to date when it shows again.
+    bool closed_ = false;
+    bool outOfDate_ = false;
     QElapsedTimer sinceTick_;
 };

@@ -260,6 +260,30 @@ private slots:
         QCOMPARE(d.memory()->rowCount(), 0);
     }
 
+    void aClosedWindowCatchesUpWhenShownAgain() {
+        SimDriver d;
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.w));
+        d.w.close();
+        d.w.panel().Memory().Set(Device{DeviceKind::D, 7}, 42);
+        Element& reg = d.project->screen(1).element(2);
+        reg.DeviceNumber = 7;
+        reg.Decimals = 0;
+        reg.Signed = 0;
+        d.w.ProjectChanged();
+        d.project->screen(1).Description = "new";
+        d.w.ProjectChanged();
+        d.w.show();
+        QCOMPARE(test::ReadCells(d.dots(), 1, 0, 4).Text, std::string("  42"));
+        QVERIFY(d.row("D7") >= 0);
+        QCOMPARE(d.row("D100"), -1);
+        QCOMPARE(d.screenText(), QStringLiteral("画面 5：new"));
+        // Shown, it follows each change at once again.
+        d.project->screen(1).Description = "again";
+        d.w.ProjectChanged();
+        QCOMPARE(d.screenText(), QStringLiteral("画面 5：again"));
+    }
+
     void screenSaverStepDarkensAndAKeyWakesAndResetStartsOver() {
         SimDriver d;
         QTest::mouseClick(d.find<QPushButton>("SimKeyDown"), Qt::LeftButton);
