@@ -4,7 +4,7 @@
 # its files are left. Run as root on Debian 12 (CI does, after
 # tools/package.sh).
 #
-# usage: package-check.sh [PACKAGE.deb]   (default: build-package/hmi-editor_*.deb)
+# usage: package-check.sh [PACKAGE.deb]   (default: the newest build*/hmi-editor_*.deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 id=io.github.hmieditor.HmiEditor
@@ -12,7 +12,7 @@ id=io.github.hmieditor.HmiEditor
 fail() { echo "package check FAILED: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-deb=${1:-$(ls build-package/hmi-editor_*.deb 2>/dev/null | head -n 1)}
+deb=${1:-$(ls -t build*/hmi-editor_*.deb 2>/dev/null | head -n 1)}
 [ -f "$deb" ] || fail "no package; run tools/package.sh first"
 deb=$(realpath "$deb")
 
@@ -42,6 +42,8 @@ step "install $(basename "$deb")"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=900 "$deb"
 version=$(dpkg-query -W -f='${Version}' hmi-editor)
 dpkg -L hmi-editor >"$tmp/files"
+echo "dpkg -L hmi-editor:"
+sed 's/^/  /' "$tmp/files"
 
 step "hmitool --version from PATH"
 [ "$(command -v hmitool)" = /usr/bin/hmitool ] || fail "hmitool is not /usr/bin/hmitool"
