@@ -64,6 +64,12 @@ hmitool render x.hmi --screen 1 -o x.png 2>"$tmp/render.err" || fail "hmitool re
 [ -s x.png ] || fail "hmitool render wrote no picture"
 rm x.json x.png
 
+step "the editor starts with the project, without a display, and keeps running"
+! ldd /usr/bin/hmi-editor /usr/bin/hmitool | grep -q "not found" || fail "a library is missing: $(ldd /usr/bin/hmi-editor | grep "not found")"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 hmi-editor x.hmi || status=$?
+[ $status = 124 ] || fail "hmi-editor ended with status $status before it was stopped"
+
 step "desktop-file-validate and appstreamcli validate --no-net"
 desktop-file-validate /usr/share/applications/$id.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml || fail "appstreamcli validate"
