@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The id of the installed desktop entry and icon: Wayland compositors match
     // the window to the menu entry by it, and the window takes the icon.
-    const QString desktopId = QStringLiteral("io.github.hmieditor.HmiEditor");
+    const QString desktopId = QStringLiteral(HMI_DESKTOP_ID);
     QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;

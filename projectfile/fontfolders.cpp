@@ -18,12 +18,10 @@ std::string Utf8(const QString& text) {
 
 }  // namespace
 
-std::string InstalledFontFolderFromPrograms() { return HMI_FONTS_FROM_PROGRAMS; }
-
 std::vector<std::string> FontFolders(const std::string& workingFolder, const std::string& executableFolder) {
     const QString programs = QString::fromStdString(executableFolder);
     const QString installed =
-        QDir::cleanPath(QDir(programs).filePath(QString::fromStdString(InstalledFontFolderFromPrograms())));
+        QDir::cleanPath(QDir(programs).filePath(QString::fromUtf8(HMI_FONTS_FROM_PROGRAMS)));
     return {workingFolder, executableFolder, Utf8(installed)};
 }
 

@@ -10,12 +10,10 @@
 
 namespace hmi {
 
-// The installed font folder relative to the folder of the installed
-// programs, "../share/hmi-editor" for the usual bin/ and share/ layout.
-std::string InstalledFontFolderFromPrograms();
-
 // The folders to search, in order, for a process working in workingFolder
-// whose executable lies in executableFolder.
+// whose executable lies in executableFolder. The installed data folder is
+// "../share/hmi-editor" from the programs for the usual bin/ and share/
+// layout (the build works it out from the install folders).
 std::vector<std::string> FontFolders(const std::string& workingFolder, const std::string& executableFolder);
 
 // The same for this process (needs a QCoreApplication for the executable's

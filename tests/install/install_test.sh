@@ -4,10 +4,9 @@
 # benchmarks), the programs finding the installed font files from any working
 # folder, and the desktop files valid and consistent with the programs.
 #
-# usage: install_test.sh BUILD_DIR VERSION EDITOR(ON|OFF)
+# usage: install_test.sh BUILD_DIR VERSION EDITOR(ON|OFF) DESKTOP_ID
 set -euo pipefail
-build=$1 version=$2 editor=$3
-id=io.github.hmieditor.HmiEditor
+build=$1 version=$2 editor=$3 id=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 have() { command -v "$1" >/dev/null 2>&1; }
