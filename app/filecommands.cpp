@@ -2,8 +2,6 @@
 // timers, and the write and read steps run in the timers' events.
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,6 +19,7 @@
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
 #include "projectfile/filecommands.h"
+#include "projectfile/fontfolders.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void TForm1::wireFileAndDownloadCommands(QWidget* client) {
 
 std::vector<std::string> TForm1::FontDirectories() const {
     if (!FontSearchPath.empty()) return FontSearchPath;
-    return {ToUtf8(QDir::currentPath()), ToUtf8(QCoreApplication::applicationDirPath())};
+    return hmi::DefaultFontFolders();
 }
 
 QString TForm1::runFileDialog(bool save) {

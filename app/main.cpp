@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
     if (AsksForHelpOrVersion(arguments)) return ParseCommandLine(arguments, options).value_or(0);
 
     QApplication app(argc, argv);
+    // The id of the installed desktop entry and icon: Wayland compositors match
+    // the window to the menu entry by it, and the window takes the icon.
+    const QString desktopId = QStringLiteral(HMI_DESKTOP_ID);
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
     try {
         TForm1 window;

@@ -205,7 +205,8 @@ public:
     std::function<QString()> askSaveFileName;
     std::function<QString()> askOpenFileName;
     // Folders searched for "hzk16" and "asc16": FontSearchPath when set,
-    // else the working directory, then the executable's folder.
+    // else hmi::DefaultFontFolders() (working folder, beside the program,
+    // the installed data folder).
     std::vector<std::string> FontDirectories() const;
     std::vector<std::string> FontSearchPath;
 

@@ -20,6 +20,9 @@ packages=(
   libbenchmark-dev                    # benchmarks (built, not run)
   unifont                             # source of the hzk16 and asc16 font files
   fonts-wqy-zenhei                    # a CJK-capable font for the preview
+  librsvg2-bin                        # renders the PNG icons from the SVG
+  desktop-file-utils appstream        # the install test validates the desktop files
+  shared-mime-info libfile-mimeinfo-perl  # ... and looks up the type of a .hmi file
 )
 source tools/install-packages.sh
 install_missing_packages "${packages[@]}"

@@ -123,6 +123,11 @@ TEST(HmitoolCommandLineTest, HelpPortsAndUnknownCommands) {
             EXPECT_NE(run.out.find(command), std::string::npos) << command;
         }
     }
+    for (const char* version : {"--version", "-v"}) {
+        const ToolRun run = RunTool({version});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "hmitool " HMI_EDITOR_VERSION "\n");
+    }
     const ToolRun unknown = RunTool({"flash"});
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_NE(unknown.err.find("flash"), std::string::npos);

@@ -1,9 +1,9 @@
 #include "build_command.h"
 
-#include <QCoreApplication>
 #include <memory>
 
 #include "projectfile/filecommands.h"
+#include "projectfile/fontfolders.h"
 #include "projectfile/projectwriter.h"
 #include "projectfile/readfile.h"
 #include "projectjson/projectjson.h"
@@ -45,12 +45,7 @@ int RunBuild(const Args& args) {
         return ExitFailure;
     }
 
-    std::vector<std::string> fontDirs;
-    if (haveFontDir) {
-        fontDirs = {fontDir};
-    } else {
-        fontDirs = {"", QCoreApplication::applicationDirPath().toStdString()};
-    }
+    const std::vector<std::string> fontDirs = haveFontDir ? std::vector<std::string>{fontDir} : DefaultFontFolders();
     SaveReport report;
     if (auto err = WriteProjectFile(*project, output, fontDirs, &report)) {
         PrintError(err->Message());

@@ -37,6 +37,7 @@ void PrintUsageTo(std::FILE* out) {
     std::fprintf(out, "usage:\n");
     for (const Command& c : Commands) std::fprintf(out, "  %s\n", c.Usage);
     std::fprintf(out, "  hmitool --help\n");
+    std::fprintf(out, "  hmitool --version\n");
 }
 
 int PrintUsage() {
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     const std::string name = arguments[1].toStdString();
     if (name == "--help" || name == "-h") {
         PrintUsageTo(stdout);
+        return ExitOk;
+    }
+    if (name == "--version" || name == "-v") {
+        std::printf("hmitool %s\n", HMI_EDITOR_VERSION);
         return ExitOk;
     }
     for (const Command& c : Commands)

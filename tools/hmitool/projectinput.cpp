@@ -1,7 +1,6 @@
 #include "projectinput.h"
 
-#include <QCoreApplication>
-
+#include "projectfile/fontfolders.h"
 #include "projectfile/projectreader.h"
 
 namespace hmi::tool {
@@ -17,9 +16,7 @@ std::optional<ProjectInput> ReadProjectInput(const std::string& path) {
 }
 
 std::optional<std::string> LoadBothFonts(const std::string& fontDir, FontSet& fonts) {
-    const std::vector<std::string> dirs =
-        fontDir.empty() ? std::vector<std::string>{"", QCoreApplication::applicationDirPath().toStdString()}
-                        : std::vector<std::string>{fontDir};
+    const std::vector<std::string> dirs = fontDir.empty() ? DefaultFontFolders() : std::vector<std::string>{fontDir};
     std::optional<std::string> message;
     // Each file on its own, so that one missing file leaves the other loaded.
     for (const FontNeeds needs : {FontNeeds{true, false}, FontNeeds{false, true}})

@@ -21,9 +21,9 @@ struct ProjectInput {
 // Reads the file; on failure prints the error and returns nullopt.
 std::optional<ProjectInput> ReadProjectInput(const std::string& path);
 
-// Loads both font files from fontDir, or else from the working directory and
-// then the folder of the hmitool executable. A font that cannot be read stays
-// empty; the message says which.
+// Loads both font files from fontDir, or else from DefaultFontFolders()
+// (working folder, beside hmitool, the installed data folder). A font that
+// cannot be read stays empty; the message says which.
 std::optional<std::string> LoadBothFonts(const std::string& fontDir, FontSet& fonts);
 
 }  // namespace hmi::tool
