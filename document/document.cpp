@@ -311,6 +311,9 @@ bool Document::AddScreen() {
         const hmi::ScreenFields before = hmi::FieldsOf(project_->screen(p));
         patch.Screens.push_back({p, before, {number, number, number, before.Description}});
     }
+    // Undone, the last screen left is shown, as for any step at the end.
+    patch.FocusAfter = p;
+    patch.FocusBefore = project_->ScreenCount;
     push(AddScreenName, std::move(patch), nullptr);
     return true;
 }

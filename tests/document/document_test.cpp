@@ -150,7 +150,7 @@ TEST(Document, AnEditAfterADroppedSessionIsAStepOfItsOwn) {
                            [v](Element& e) { e.ValueTexts[7] = std::string(v, 'v'); }, k);
          },
          [](const Document& d) { return int(std::as_const(d.element(1, 2).ValueTexts)[7].size()); }},
-        {"drag", [](Document& d, int v, Document::MergeKey k) { d.MoveElement(1, 1, v, 1, k); },
+        {"drag", [](Document& d, int v, Document::MergeKey k) { d.MoveElement(1, 1, v + 1, 1, k); },
          [](const Document& d) { return d.element(1, 1).PosX - 1; }},
         {"block drag",
          [](Document& d, int v, Document::MergeKey k) { d.MoveElements(1, {1, 2}, 0, v - d.element(1, 1).PosY + 1, k); },
@@ -166,7 +166,7 @@ TEST(Document, AnEditAfterADroppedSessionIsAStepOfItsOwn) {
     for (const auto& source : sources) {
         SCOPED_TRACE(source.name);
         Opened o;
-        ASSERT_EQ(source.get(o.document), 0);
+        const int initial = source.get(o.document);
         source.set(o.document, 1, &key);  // "A"
         source.set(o.document, 2, &key);  // "AB"
         o.document.EndMerge();            // the field is left
@@ -178,7 +178,7 @@ TEST(Document, AnEditAfterADroppedSessionIsAStepOfItsOwn) {
         o.document.Undo();
         EXPECT_EQ(source.get(o.document), 2);
         o.document.Undo();
-        EXPECT_EQ(source.get(o.document), 0);
+        EXPECT_EQ(source.get(o.document), initial);
         o.document.Redo();
         o.document.Redo();
         EXPECT_EQ(source.get(o.document), 4);
@@ -205,7 +205,7 @@ TEST(Document, ReportsWhatChangedAndWhatAStepTouched) {
     s.ScreenSaver = 0;
     o.document.ChangeSettings(s);
     EXPECT_EQ(elements, (std::vector<std::pair<int, int>>{{1, 2}}));
-    EXPECT_EQ(screens, std::vector<int>{2});
+    EXPECT_EQ(screens, (std::vector<int>{2, 3}));  // the new screen 3 gets its number
     EXPECT_EQ(counts, 1);
     EXPECT_EQ(settings, 1);
 
