@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/portcombobox.h"
 #include "formdriver.h"
 #include "model/operations.h"
 #include "model/projectcompare.h"

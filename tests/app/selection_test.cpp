@@ -320,7 +320,7 @@ private slots:
         d.click(4, Qt::ControlModifier);
         const int steps = d.steps();
         QWidget* sink = d.find("Edit2");
-        for (int key : {Qt::Key_Left, Qt::Key_Right}) QTest::keyClick(sink, key);
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) QTest::keyClick(sink, key);
         QCOMPARE(d.cell(1), QPoint(2, 1));
         QCOMPARE(d.cell(4), QPoint(30, 5));
         QCOMPARE(d.steps(), steps);
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(d.selected().empty());
         QCOMPARE(d.state().CurrentElement, 0);
         QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxPAGE"));
-        for (int key : {Qt::Key_Right, Qt::Key_Delete}) QTest::keyClick(d.find("Edit2"), key);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Delete}) QTest::keyClick(d.find("Edit2"), key);
         QCOMPARE(d.steps(), steps);
         // A removed element made current by a right press acts on nothing either.
         d.pressVisual(3, QPoint(2, 2), Qt::RightButton);
