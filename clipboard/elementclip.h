@@ -20,10 +20,11 @@ extern const char* const ElementsMimeType;  // "application/x-hmi-elements"
 
 // The most bytes of clipboard data a paste reads. The largest copy the
 // editor makes is one screen of 48 dynamic texts, each with 256 value texts
-// and a text of 200 characters (what a text field takes) written as hex
-// (4 digits a character): about 10.5 MB. No project needs more, so larger
-// data is refused before it is read.
-constexpr qsizetype MaxClipboardBytes = 16 * 1024 * 1024;
+// and a text of 200 characters (what a text field takes), every character
+// at its longest in JSON (a control character, "\u0001", 6 bytes): about
+// 15.3 MB. No project needs more; with room to spare, larger data is
+// refused before it is read.
+constexpr qsizetype MaxClipboardBytes = 24 * 1024 * 1024;
 
 // The elements of `screen` with these numbers, every field and value text,
 // with the screen's own number, links and description around them.

@@ -133,11 +133,10 @@ TEST(ElementClip, DataLargerThanAnyProjectNeedsIsRefusedUnread) {
 
 // The largest copy the editor itself makes, one screen of 48 dynamic texts
 // whose 256 value texts and text each hold as much as a text field takes,
-// in the longest form the clipboard writes (hex), pastes back whole.
+// every character in its longest JSON form ("\u0001"), pastes back whole.
 TEST(ElementClip, TheLargestCopyOfTheEditorPastesBack) {
     auto screen = std::make_unique<hmi::Screen>();
-    std::string longest;
-    for (int i = 0; i < hmi::TypedTextChars; ++i) longest += "\x80\xFF";  // no code page 936 text: hex
+    const std::string longest(hmi::TypedTextChars, '\x01');
     std::vector<int> numbers;
     for (int e = 1; e <= hmi::MaxElements; ++e) {
         hmi::PlaceElement(*screen, e, hmi::KindDynamicText, e % 20, e % 6);
@@ -150,7 +149,7 @@ TEST(ElementClip, TheLargestCopyOfTheEditorPastesBack) {
     }
     const std::unique_ptr<QMimeData> data = hmi::ElementsToMime(*screen, numbers);
     const qsizetype size = data->data(QString::fromLatin1(hmi::ElementsMimeType)).size();
-    EXPECT_GT(size, 8 * 1024 * 1024);
+    EXPECT_GT(size, 15 * 1000 * 1000);
     EXPECT_LT(size, hmi::MaxClipboardBytes);
     QString why;
     const std::optional<ClipboardElements> clip = hmi::ElementsFromMime(*data, why);
