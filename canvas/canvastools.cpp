@@ -15,6 +15,15 @@ constexpr int BandThreshold = 3;
 
 bool Contains(const std::vector<int>& list, int e) { return std::find(list.begin(), list.end(), e) != list.end(); }
 
+// The part of a move by `d` cells that stays within the moves [lo, hi]
+// every member allows; none when no move fits or the fitted one would go
+// the other way.
+int FittingMove(int d, int lo, int hi) {
+    if (lo > hi) return 0;
+    const int fitted = std::clamp(d, lo, hi);
+    return (fitted > 0 && d > 0) || (fitted < 0 && d < 0) ? fitted : 0;
+}
+
 }  // namespace
 
 CanvasTools::CanvasTools(CanvasHost& host) : host_(host) {}
@@ -179,7 +188,7 @@ bool CanvasTools::MoveBlock(const std::vector<int>& elements, int dx, int dy, co
     if (elements.empty() || !host_.hasCurrentScreen()) return false;
     // No member leaves the cells an element may start in: the move is
     // bounded by the members nearest each edge. A member already outside
-    // them (no editor path makes one) stops the block on that axis.
+    // them (no editor path makes one) never drags another one out.
     int minDx = -hmi::MaxPosX, maxDx = hmi::MaxPosX, minDy = -hmi::MaxPosY, maxDy = hmi::MaxPosY;
     for (int e : elements) {
         const hmi::Element& el = screen().element(e);
@@ -188,8 +197,8 @@ bool CanvasTools::MoveBlock(const std::vector<int>& elements, int dx, int dy, co
         minDy = std::max(minDy, -el.PosY);
         maxDy = std::min(maxDy, hmi::MaxPosY - el.PosY);
     }
-    dx = minDx <= maxDx ? std::clamp(dx, minDx, maxDx) : 0;
-    dy = minDy <= maxDy ? std::clamp(dy, minDy, maxDy) : 0;
+    dx = FittingMove(dx, minDx, maxDx);
+    dy = FittingMove(dy, minDy, maxDy);
     if (dx == 0 && dy == 0) return false;
     host_.document().MoveElements(host_.state().CurrentScreen, elements, dx, dy, mergeKey);
     return true;

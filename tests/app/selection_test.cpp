@@ -327,6 +327,13 @@ private slots:
         QTest::keyClick(sink, Qt::Key_Up);  // the other axis still moves
         QCOMPARE(d.cell(1), QPoint(2, 0));
         QCOMPARE(d.cell(4), QPoint(30, 4));
+        // Alone, it never moves away from the right way; left brings it back on the LCD.
+        d.clickImage(QPoint(200, 130));  // nothing selected
+        d.click(4);
+        QTest::keyClick(sink, Qt::Key_Right);
+        QCOMPARE(d.cell(4), QPoint(30, 4));
+        QTest::keyClick(sink, Qt::Key_Left);
+        QCOMPARE(d.cell(4), QPoint(22, 4));
     }
 
     // Before, Delete left the removed number current: Ctrl+click then
