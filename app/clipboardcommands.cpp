@@ -75,28 +75,30 @@ void TForm1::EditPasteClick() {
     if (p < 1 || p > project().ScreenCount) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QString why = QStringLiteral("剪贴板中没有元素。");
-    const std::optional<std::vector<hmi::Element>> elements =
-        data ? hmi::ElementsFromMime(*data, why) : std::nullopt;
-    if (!elements) {
+    const std::optional<hmi::ClipboardElements> clip = data ? hmi::ElementsFromMime(*data, why) : std::nullopt;
+    if (!clip) {
         showMessage(QStringLiteral("粘贴"), why);
         return;
     }
-    const hmi::PastePlan plan = hmi::PlanPaste(project().screen(p), *elements);
+    const std::vector<hmi::Element>& elements = clip->Elements;
+    const hmi::PastePlan plan = hmi::PlanPaste(project().screen(p), elements);
     if (!plan.Fits()) {
         showMessage(QStringLiteral("粘贴"),
                     QStringLiteral("本画面只剩 %1 个空元件号，粘贴 %2 个元件需要 %2 个，未粘贴。")
                         .arg(plan.FreeNumbers)
-                        .arg(elements->size()));
+                        .arg(elements.size()));
         return;
     }
     std::vector<Document::ElementAfter> pasted;
-    for (hmi::Element& element : hmi::PlacedElements(*elements, plan))
+    for (hmi::Element& element : hmi::PlacedElements(elements, plan))
         pasted.push_back({p, element.Present, std::move(element)});
     document_->ChangeMany(QStringLiteral("粘贴"), pasted);
     tools_->SelectElements(plan.Numbers);
+    QStringList notes;
     if (plan.Overlaps)
-        showMessage(QStringLiteral("粘贴"),
-                    QStringLiteral("画面上没有能放下这些元件而不与其他元件重叠的位置，已粘贴在它们原来的位置。"));
+        notes << QStringLiteral("画面上没有能放下这些元件而不与其他元件重叠的位置，已粘贴在它们原来的位置。");
+    if (!clip->Notes().isEmpty()) notes << clip->Notes();
+    if (!notes.isEmpty()) showMessage(QStringLiteral("粘贴"), notes.join(QLatin1Char('\n')));
 }
 
 void TForm1::EditSelectAllClick() { tools_->SelectAll(); }

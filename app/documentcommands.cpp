@@ -158,7 +158,7 @@ void TForm1::ShowUndoneStep(int screen, const QList<int>& elements) {
         screen = count;
     }
     if (screen == state_.CurrentScreen && screenList_->selectedRow() == screen && !rearranged) {
-        GroupBoxPAGE->LoadScreen(screen, project().screen(screen));
+        GroupBoxPAGE->LoadScreen(project().screen(screen));
     } else {
         SelectScreenRow(screen, true);
     }

@@ -179,11 +179,7 @@ void TForm1::AdoptProjectJustRead(hmi::Project project, Document::Origin origin,
     if (!port.isEmpty()) project.ComPort = -1;
     document_->Replace(std::move(project), origin);
     SettingsToControls();
-    if (!port.isEmpty()) {
-        const QSignalBlocker quiet(ComboBox9);
-        ComboBox9->setCurrentIndex(-1);
-        ComboBox9->setEditText(port);
-    }
+    if (!port.isEmpty()) ComboBox9->ShowOtherPort(port);
     ShowProjectJustRead();
 }
 

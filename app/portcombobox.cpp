@@ -16,7 +16,13 @@ const char* const SettingsApplication = "hmi-editor";
 
 }  // namespace
 
-PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent), listPorts(hmi::ListSerialPorts) {}
+PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent), listPorts(hmi::ListSerialPorts) {
+    // The project keeps such a port only as ComPort -1; the text itself
+    // lives here.
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!text.isEmpty() && ComPortIndex() < 0) lastOtherText_ = text;
+    });
+}
 
 void PortComboBox::showPopup() {
     RefreshFoundPorts();
@@ -59,8 +65,14 @@ void PortComboBox::ShowComPort(int comPort) {
         setCurrentIndex(comPort);
         return;
     }
+    ShowOtherPort(lastOtherText_.isEmpty() ? RememberedPort() : lastOtherText_);
+}
+
+void PortComboBox::ShowOtherPort(const QString& port) {
+    const QSignalBlocker quiet(this);
     setCurrentIndex(-1);
-    setEditText(RememberedPort());
+    setEditText(port);
+    if (!port.isEmpty()) lastOtherText_ = port;
 }
 
 QString PortComboBox::ChosenPort() const {

@@ -32,8 +32,12 @@ public:
     // ComPort of the chosen or typed text: 0..7 for "COM1".."COM8", -1 for
     // anything else.
     int ComPortIndex() const;
-    // Shows ComPort: its entry for 0..7, otherwise the remembered port.
+    // Shows ComPort: its entry for 0..7, otherwise the port other than
+    // COM1..COM8 typed or picked last in this run (so undo and redo of a
+    // typed port show it again), or else the remembered port.
     void ShowComPort(int comPort);
+    // Shows a port other than COM1..COM8, without running any handler.
+    void ShowOtherPort(const QString& port);
     // What the download opens: "COM1".."COM8", or the device a found entry
     // or a typed text names ("/dev/ttyUSB0").
     QString ChosenPort() const;
@@ -44,4 +48,7 @@ public:
     // it is not one of COM1..COM8.
     static QString RememberedPort();
     void RememberChosenPort();
+
+private:
+    QString lastOtherText_;  // the last text shown that names no COM entry
 };

@@ -33,7 +33,7 @@ ScreenList::ScreenList(TForm1& window, QTableWidget* grid, ScreenPanel* panel)
     });
 
     Document& document = window_.document();
-    connect(&document, &Document::screenChanged, this, &ScreenList::WriteRow);
+    connect(&document, &Document::screenChanged, this, &ScreenList::ScreenFieldsChanged);
     connect(&document, &Document::screenCountChanged, this, &ScreenList::SyncRowCount);
     connect(&document, &Document::screensRearranged, this, &ScreenList::WriteRows);
 }
@@ -83,6 +83,14 @@ void ScreenList::WriteRow(int p) {
     const QString description = FromGbk(screen.Description);
     if (cell(p, NumberColumn)->text() != number) cell(p, NumberColumn)->setText(number);
     if (cell(p, DescriptionColumn)->text() != description) cell(p, DescriptionColumn)->setText(description);
+}
+
+void ScreenList::ScreenFieldsChanged(int p) {
+    WriteRow(p);
+    // The panel shows what 确定 would store: after 替换, undo or redo it
+    // shows the screen as it is now, so 确定 cannot write back the old texts.
+    if (p == window_.state().CurrentScreen && p <= window_.project().ScreenCount)
+        panel_->LoadScreen(window_.project().screen(p));
 }
 
 void ScreenList::CurrentCellChanged(int row, int previousRow) {

@@ -1,7 +1,7 @@
 // The screen list StringGrid1: row p shows screen position p (its number in
 // the fixed column 0, its description in column 1). Selecting a row has the
-// window show that screen. Screens are added and removed at the end of the
-// list only, through the document, whose reports keep the rows in step.
+// window show that screen. Screens are added and removed through the
+// document, whose reports keep the rows and the screen panel in step.
 //
 // The heading row and column 0 cannot be selected.
 #pragma once
@@ -32,6 +32,9 @@ public:
     void SyncRowCount();
     void WriteRows();
     void WriteRow(int p);
+    // A screen's own fields changed: its row, and the screen panel when it
+    // shows that screen.
+    void ScreenFieldsChanged(int p);
 
     void NewScreen();     // 新建
     void DeleteScreen();  // 删除

@@ -96,11 +96,15 @@ void ScreenPanel::ResetFields() {
     MaskEdit27->setText(QStringLiteral("1"));
 }
 
-void ScreenPanel::LoadScreen(int position, const hmi::Screen& screen) {
-    MaskEdit29->setText(QString::number(position));
+void ScreenPanel::LoadScreen(const hmi::Screen& screen) {
+    MaskEdit29->setText(QString::number(screen.ScreenNumber));
     MaskEdit26->setText(QString::number(screen.UpScreen));
     MaskEdit27->setText(QString::number(screen.DownScreen));
     showDescription(FromGbk(screen.Description));
+    hmi::EditorState& state = host_.state();
+    state.PendingScreenNumber = screen.ScreenNumber;
+    state.PendingUpScreen = screen.UpScreen;
+    state.PendingDownScreen = screen.DownScreen;
 }
 
 void ScreenPanel::Edit3Change() {

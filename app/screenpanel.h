@@ -29,10 +29,12 @@ public:
     // The fields New and Close reset: empty description, number 1, up 2, down 1.
     void ResetFields();
 
-    // Fills the fields from the screen at `position`: the number field shows
-    // the position (not the stored number). Spin buttons and pending values
-    // are left alone.
-    void LoadScreen(int position, const hmi::Screen& screen);
+    // Fills the fields from a screen: its own number, the ↑ and ↓ screens
+    // and the description. The pending values become the numbers shown, so
+    // 确定 keeps every number the user did not change (also after the screen
+    // moved in the list, and with no pointer over the panel since). Spin
+    // buttons are left alone.
+    void LoadScreen(const hmi::Screen& screen);
 
     // What 确定 may store, checked before anything is: the three pending
     // numbers within 0..40, the only screen numbers the project file keeps,

@@ -51,7 +51,7 @@ void TForm1::ShowScreen(int p) {
     tools_->SelectOnly(0);
     ShowScreenPanel();
     const hmi::Screen& screen = project().screen(p);
-    GroupBoxPAGE->LoadScreen(p, screen);
+    GroupBoxPAGE->LoadScreen(screen);
 
     // Every element is shown in ascending number; the last one ends current,
     // and the last of a known kind framed and loaded into its panel.

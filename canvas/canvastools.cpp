@@ -15,6 +15,15 @@ constexpr int BandThreshold = 3;
 
 bool Contains(const std::vector<int>& list, int e) { return std::find(list.begin(), list.end(), e) != list.end(); }
 
+// The part of a move by `d` cells that stays within the moves [lo, hi]
+// every member allows; none when no move fits or the fitted one would go
+// the other way.
+int FittingMove(int d, int lo, int hi) {
+    if (lo > hi) return 0;
+    const int fitted = std::clamp(d, lo, hi);
+    return (fitted > 0 && d > 0) || (fitted < 0 && d < 0) ? fitted : 0;
+}
+
 }  // namespace
 
 CanvasTools::CanvasTools(CanvasHost& host) : host_(host) {}
@@ -69,14 +78,26 @@ void CanvasTools::SelectAll() {
 std::vector<int> CanvasTools::ActingElements() const {
     const hmi::EditorState& state = host_.state();
     const int e = state.CurrentElement;
-    if (e < 1 || e > hmi::MaxElements) return {};
-    if (Contains(state.Selected, e)) return state.Selected;
-    return {e};
+    const int p = state.CurrentScreen;
+    if (e < 1 || e > hmi::MaxElements || p < 1 || p > hmi::MaxScreens) return {};
+    // Only elements that exist: a number left current by a removal never
+    // joins a selection or a command.
+    const hmi::Screen& shown = host_.document().project().screen(p);
+    if (shown.element(e).Present == 0) return {};
+    if (!Contains(state.Selected, e)) return {e};
+    std::vector<int> present;
+    for (int s : state.Selected)
+        if (shown.element(s).Present != 0) present.push_back(s);
+    return present;
 }
 
 void CanvasTools::ImageMouseDown(int x, int y) {
     hmi::EditorState& state = host_.state();
-    if (!host_.hasCurrentScreen() || state.Tool != hmi::KindNone) return;
+    if (!host_.hasCurrentScreen()) return;
+    // A press on the preview leaves the field being typed into before the
+    // selection changes, so what was typed goes to its own element.
+    host_.FocusKeyboardSink();
+    if (state.Tool != hmi::KindNone) return;
     state.CurrentElement = 0;
     state.Selected.clear();
     host_.canvas().SetSelectionMarks({});
@@ -134,6 +155,9 @@ void CanvasTools::VisualMouseDown(int k, Qt::MouseButton button, int x, int y, Q
         state.CurrentElement = k;
         return;
     }
+    // Leaving the field being typed into takes what was typed for the
+    // element it belongs to, before another element becomes current.
+    host_.FocusKeyboardSink();
     host_.document().EndMerge();  // a new drag is a step of its own
     if (modifiers & Qt::ControlModifier) {
         std::vector<int> selected = ActingElements();
@@ -162,12 +186,19 @@ void CanvasTools::VisualMouseDown(int k, Qt::MouseButton button, int x, int y, Q
 
 bool CanvasTools::MoveBlock(const std::vector<int>& elements, int dx, int dy, const void* mergeKey) {
     if (elements.empty() || !host_.hasCurrentScreen()) return false;
-    // No member leaves the cells an element may start in.
+    // No member leaves the cells an element may start in: the move is
+    // bounded by the members nearest each edge. A member already outside
+    // them (no editor path makes one) never drags another one out.
+    int minDx = -hmi::MaxPosX, maxDx = hmi::MaxPosX, minDy = -hmi::MaxPosY, maxDy = hmi::MaxPosY;
     for (int e : elements) {
         const hmi::Element& el = screen().element(e);
-        dx = std::clamp(dx, -el.PosX, hmi::MaxPosX - el.PosX);
-        dy = std::clamp(dy, -el.PosY, hmi::MaxPosY - el.PosY);
+        minDx = std::max(minDx, -el.PosX);
+        maxDx = std::min(maxDx, hmi::MaxPosX - el.PosX);
+        minDy = std::max(minDy, -el.PosY);
+        maxDy = std::min(maxDy, hmi::MaxPosY - el.PosY);
     }
+    dx = FittingMove(dx, minDx, maxDx);
+    dy = FittingMove(dy, minDy, maxDy);
     if (dx == 0 && dy == 0) return false;
     host_.document().MoveElements(host_.state().CurrentScreen, elements, dx, dy, mergeKey);
     return true;
@@ -201,12 +232,11 @@ void CanvasTools::KeyDown(int key) {
     switch (key) {
     case DeleteKey:
         // The preview hides the elements as the document reports the
-        // removal; the element number stays current, with no frame and the
-        // screen panel.
+        // removal; nothing removed stays current or selected, so a later
+        // Ctrl+click or arrow key cannot bring a removed number back.
         host_.document().RemoveElements(host_.state().CurrentScreen, elements);
         host_.canvas().HideSelectionFrame();
-        host_.canvas().SetSelectionMarks({});
-        host_.state().Selected.clear();
+        SelectOnly(0);
         host_.ShowScreenPanel();
         break;
     case Qt::Key_Left: MoveBlock(elements, -1, 0, nullptr); break;

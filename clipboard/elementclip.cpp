@@ -5,6 +5,10 @@
 #include <QJsonObject>
 #include <QMimeData>
 
+#include "model/operations.h"
+#include "model/projectcompare.h"
+#include "model/readcorrections.h"
+#include "model/typedtext.h"
 #include "projectjson/projectjson.h"
 
 namespace hmi {
@@ -33,27 +37,112 @@ std::unique_ptr<QMimeData> ElementsToMime(const Screen& screen, const std::vecto
     return data;
 }
 
-std::optional<std::vector<Element>> ElementsFromMime(const QMimeData& data, QString& why) {
-    QByteArray json = data.data(QString::fromLatin1(ElementsMimeType));
-    if (json.isEmpty()) json = data.text().toUtf8();
-    if (json.trimmed().isEmpty()) {
+namespace {
+
+QString TooLarge(qsizetype bytes) {
+    return QStringLiteral("剪贴板中的数据有 %1 MB，超过任何项目所需的 %2 MB，未粘贴。")
+        .arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1)
+        .arg(MaxClipboardBytes / (1024 * 1024));
+}
+
+// The clipboard's data as JSON text, or nothing and the reason.
+std::optional<QByteArray> ClipboardJson(const QMimeData& data, QString& why) {
+    const QString ours = QString::fromLatin1(ElementsMimeType);
+    if (data.hasFormat(ours)) {
+        QByteArray json = data.data(ours);
+        if (json.size() > MaxClipboardBytes) {
+            why = TooLarge(json.size());
+            return std::nullopt;
+        }
+        if (!json.isEmpty()) return json;
+    }
+    const QString text = data.text();
+    // Every character is at least one byte of UTF-8: a text this long is
+    // refused before it is converted.
+    if (text.size() > MaxClipboardBytes) {
+        why = TooLarge(text.size());
+        return std::nullopt;
+    }
+    QByteArray json = text.toUtf8();
+    if (json.size() > MaxClipboardBytes) {
+        why = TooLarge(json.size());
+        return std::nullopt;
+    }
+    return json;
+}
+
+QString ElementName(int position, int number) {
+    return position == 1 ? QStringLiteral("元件 %1").arg(number)
+                         : QStringLiteral("第 %1 个画面的元件 %2").arg(position).arg(number);
+}
+
+// Cuts the element's texts as typing into its text fields cuts them.
+int CutTexts(Element& element) {
+    int cut = CutToCharacters(element.Text) ? 1 : 0;
+    for (int v = 0; v < ValueTextCount; ++v) {
+        const std::string& text = std::as_const(element.ValueTexts)[static_cast<std::size_t>(v)];
+        if (static_cast<int>(text.size()) <= TypedTextChars) continue;  // short enough in any case
+        std::string copy = text;
+        if (!CutToCharacters(copy)) continue;
+        element.ValueTexts[static_cast<std::size_t>(v)] = std::move(copy);
+        ++cut;
+    }
+    return cut;
+}
+
+}  // namespace
+
+QString ClipboardElements::Notes() const {
+    QStringList notes;
+    if (Corrected > 0)
+        notes << QStringLiteral("%1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），"
+                                "已按打开文件时的规则更正。")
+                     .arg(Corrected);
+    if (TextsCut > 0)
+        notes << QStringLiteral("%1 段文字超过文字框能输入的 %2 个字符，已截断。").arg(TextsCut).arg(TypedTextChars);
+    if (!LeftOut.isEmpty())
+        notes << QStringLiteral("%1 个元件未粘贴：\n%2").arg(LeftOut.size()).arg(LeftOut.join(QLatin1Char('\n')));
+    return notes.join(QLatin1Char('\n'));
+}
+
+std::optional<ClipboardElements> ElementsFromMime(const QMimeData& data, QString& why) {
+    const std::optional<QByteArray> json = ClipboardJson(data, why);
+    if (!json) return std::nullopt;
+    if (json->trimmed().isEmpty()) {
         why = QStringLiteral("剪贴板中没有元素。");
         return std::nullopt;
     }
     auto read = std::make_unique<Project>();
-    if (const std::optional<std::string> error = ProjectFromJson(json, *read)) {
+    if (const std::optional<std::string> error = ProjectFromJson(*json, *read)) {
         why = QStringLiteral("剪贴板中的文本不是元素：%1").arg(QString::fromStdString(*error));
         return std::nullopt;
     }
-    std::vector<Element> elements;
-    for (const Screen& screen : read->Screens)
-        for (int e = 1; e <= MaxElements; ++e)
-            if (screen.element(e).Present != 0) elements.push_back(screen.element(e));
-    if (elements.empty()) {
-        why = QStringLiteral("剪贴板中没有元素。");
+    ClipboardElements clip;
+    const Element unused;
+    for (int p = 1; p <= MaxScreens; ++p) {
+        for (int e = 1; e <= MaxElements; ++e) {
+            Element element = read->screen(p).element(e);
+            if (element.Present == 0) {
+                // A slot the text did not name, or named with nothing in it.
+                if (!SameElement(element, unused))
+                    clip.LeftOut << QStringLiteral("%1：没有 Present（或为 0）").arg(ElementName(p, e));
+                continue;
+            }
+            if (!IsElementKind(element.Kind)) {
+                clip.LeftOut << QStringLiteral("%1：Kind %2 不是 1..6 的元件类型").arg(ElementName(p, e)).arg(element.Kind);
+                continue;
+            }
+            clip.Corrected += CorrectElementForEditing(element);
+            clip.TextsCut += CutTexts(element);
+            clip.Elements.push_back(std::move(element));
+        }
+    }
+    if (clip.Elements.empty()) {
+        why = clip.LeftOut.isEmpty() ? QStringLiteral("剪贴板中没有元素。")
+                                     : QStringLiteral("剪贴板中没有可粘贴的元件。") + QLatin1Char('\n') + clip.Notes();
         return std::nullopt;
     }
-    return elements;
+    return clip;
 }
 
 }  // namespace hmi

@@ -21,8 +21,12 @@ public:
         const auto* next = static_cast<const Edit*>(other);
         if (!document_.mergeOpen_ || next->key_ != key_ || !patch_.SameParts(next->patch_)) return false;
         patch_.TakeAfterStates(next->patch_);
-        // Typing that ends where it began leaves no step behind.
-        setObsolete(patch_.ChangesNothing());
+        // Typing that ends where it began leaves no step behind, and the
+        // step before it, which had ended, takes no further edits.
+        if (patch_.ChangesNothing()) {
+            setObsolete(true);
+            document_.stepDropped_ = true;
+        }
         return true;
     }
 
@@ -66,6 +70,7 @@ const QString InsertScreenName = QStringLiteral("插入画面");
 const QString DuplicateScreenName = QStringLiteral("复制画面");
 const QString MoveScreenUpName = QStringLiteral("上移画面");
 const QString MoveScreenDownName = QStringLiteral("下移画面");
+const QString ReadBackName = QStringLiteral("下载读回");
 
 }  // namespace
 
@@ -83,10 +88,18 @@ int Document::Replace(hmi::Project project, Origin origin) {
     // belongs to no saved state.
     saved_ = origin == Origin::Restored ? nullptr : std::make_unique<hmi::Project>(project);
     const int corrected = hmi::CorrectForEditing(project);
-    *project_ = std::move(project);
     mergeOpen_ = false;
     lastKey_ = nullptr;
-    if (origin != Origin::ReadBack) stack_->clear();
+    if (origin == Origin::ReadBack) {
+        // The history goes on, so what the file could not keep (a text past
+        // 24 bytes, a -1 read back as 255) changes as a step of its own:
+        // undo and redo then reach the read-back state, not the one before.
+        ProjectPatch patch = ProjectPatch::Between(*project_, project);
+        if (!patch.ChangesNothing()) stack_->push(new Edit(*this, ReadBackName, std::move(patch), nullptr));
+    } else {
+        *project_ = std::move(project);
+        stack_->clear();
+    }
     updateModified(nullptr);
     emit projectReplaced(origin, corrected);
     emit changed();
@@ -96,9 +109,10 @@ int Document::Replace(hmi::Project project, Origin origin) {
 void Document::push(const QString& name, ProjectPatch patch, MergeKey key) {
     if (patch.ChangesNothing()) return;
     if (key != lastKey_) mergeOpen_ = false;
+    stepDropped_ = false;
     stack_->push(new Edit(*this, name, std::move(patch), key));  // applies it, maybe merged
     lastKey_ = key;
-    mergeOpen_ = key != nullptr;
+    mergeOpen_ = key != nullptr && !stepDropped_;
 }
 
 void Document::apply(const ProjectPatch& patch, bool after) {
@@ -176,6 +190,13 @@ void Document::ChangeMany(const QString& name, const std::vector<ElementAfter>& 
     push(name, std::move(patch), key);
 }
 
+bool Document::IsUnusedRecord(const hmi::Screen& screen) {
+    if (!screen.Description.empty()) return false;
+    for (const hmi::Element& element : screen.Elements)
+        if (element.Present != 0) return false;
+    return true;
+}
+
 int Document::NextScreenNumber() const {
     const int count = hmi::WrittenScreens(*project_);
     int highest = 0;
@@ -251,6 +272,7 @@ bool Document::DeleteScreenAt(int p) {
 void Document::RemoveElements(int p, const std::vector<int>& numbers, const QString& name) {
     ProjectPatch patch;
     for (int e : numbers) {
+        if (element(p, e).Present == 0) continue;  // nothing there to remove
         ElementChange change{p, e, element(p, e), element(p, e)};
         hmi::Screen scratch;
         scratch.element(e) = change.Before;
@@ -264,6 +286,7 @@ void Document::RemoveElements(int p, const std::vector<int>& numbers, const QStr
 void Document::MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key) {
     ProjectPatch patch;
     for (int e : numbers) {
+        if (element(p, e).Present == 0) continue;  // a free slot has no place
         ElementChange change{p, e, element(p, e), element(p, e)};
         change.After.PosX += dx;
         change.After.PosY += dy;
@@ -278,6 +301,19 @@ bool Document::AddScreen() {
     ++change.After.ScreenCount;
     ProjectPatch patch;
     patch.Header.push_back(change);
+    // A record that holds a deleted screen brings it back as it was; an
+    // unused one (after 新建, 打开 or at start) becomes a screen with a
+    // number of its own, its ↑ and ↓ leading to itself, so no number or link
+    // of an earlier project lives on in it.
+    const int p = change.After.ScreenCount;
+    if (IsUnusedRecord(project_->screen(p))) {
+        const int number = NextScreenNumber();
+        const hmi::ScreenFields before = hmi::FieldsOf(project_->screen(p));
+        patch.Screens.push_back({p, before, {number, number, number, before.Description}});
+    }
+    // Undone, the last screen left is shown, as for any step at the end.
+    patch.FocusAfter = p;
+    patch.FocusBefore = project_->ScreenCount;
     push(AddScreenName, std::move(patch), nullptr);
     return true;
 }

@@ -37,7 +37,8 @@ public:
 
     // How a whole project came in. Opened: read from a file, a new history.
     // New: made empty (新建, 关闭), a new history. ReadBack: the file a
-    // download just wrote, read back; the history stays. Restored: a
+    // download just wrote, read back; the history stays, and what the file
+    // changed (texts cut to 24 bytes, ...) is one step 下载读回. Restored: a
     // recovery copy, a new history, and it counts as never saved.
     enum class Origin { New, Opened, ReadBack, Restored };
 
@@ -97,7 +98,10 @@ public:
     void ChangeMany(const QString& name, const std::vector<ElementAfter>& elements,
                     const std::vector<ScreenFieldsAfter>& screens = {}, MergeKey key = nullptr);
     // A screen at the end of the list, or the last one away; false when the
-    // list is full or empty.
+    // list is full or empty. The screen added is the record past the end:
+    // a deleted screen comes back as it was, an unused record (no element,
+    // no description) is numbered as a copy would be, ↑ and ↓ leading to
+    // itself.
     bool AddScreen();
     bool DeleteScreen();
     // Screens anywhere in the list. Each keeps every other screen as it is;
@@ -116,9 +120,12 @@ public:
     // The number a new or copied screen gets (see DuplicateScreen); 0 when
     // no number in 1..40 is free.
     int NextScreenNumber() const;
+    // The record holds no screen the user made: no element, no description.
+    static bool IsUnusedRecord(const hmi::Screen& screen);
 
     // Elements of screen p removed (删除元素) or moved by whole cells as one
-    // block (移动元素; drags merge under their key).
+    // block (移动元素; drags merge under their key). Free slots among the
+    // numbers are left alone.
     void RemoveElements(int p, const std::vector<int>& numbers, const QString& name = QString());
     void MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key = nullptr);
 
@@ -188,6 +195,9 @@ private:
     QUndoStack* stack_ = nullptr;
     MergeKey lastKey_ = nullptr;
     bool mergeOpen_ = false;
+    // The push under way merged into a step that then changed nothing, so
+    // the step went from the history.
+    bool stepDropped_ = false;
 };
 
 Q_DECLARE_METATYPE(Document::Origin)

@@ -35,6 +35,20 @@ void ProjectPatch::TakeAfterStates(const ProjectPatch& later) {
     for (std::size_t i = 0; i < Elements.size(); ++i) Elements[i].After = later.Elements[i].After;
 }
 
+ProjectPatch ProjectPatch::Between(const hmi::Project& before, const hmi::Project& after) {
+    ProjectPatch patch;
+    if (hmi::HeaderOf(before) != hmi::HeaderOf(after)) patch.Header.push_back({hmi::HeaderOf(before), hmi::HeaderOf(after)});
+    for (int p = 1; p <= hmi::MaxScreens; ++p) {
+        const hmi::Screen& from = before.screen(p);
+        const hmi::Screen& to = after.screen(p);
+        if (hmi::FieldsOf(from) != hmi::FieldsOf(to)) patch.Screens.push_back({p, hmi::FieldsOf(from), hmi::FieldsOf(to)});
+        for (int e = 1; e <= hmi::MaxElements; ++e)
+            if (!hmi::SameElement(from.element(e), to.element(e)))
+                patch.Elements.push_back({p, e, from.element(e), to.element(e)});
+    }
+    return patch;
+}
+
 namespace {
 
 void MoveRecord(hmi::Project& project, int from, int to) {

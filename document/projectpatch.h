@@ -61,6 +61,10 @@ struct ProjectPatch {
     // Takes the after states of a later patch of the same parts.
     void TakeAfterStates(const ProjectPatch& later);
 
+    // The parts in which `after` differs from `before`: the header, the
+    // screen fields and the elements of every screen position.
+    static ProjectPatch Between(const hmi::Project& before, const hmi::Project& after);
+
     // Writes the after (or before) states into the project.
     void Apply(hmi::Project& project, bool after) const;
     // The step moves or replaces whole screen records.

@@ -23,7 +23,9 @@ int CorrectPresent(Screen& screen) {
     return corrected;
 }
 
-int CorrectElement(Element& el) {
+}  // namespace
+
+int CorrectElementForEditing(Element& el) {
     int corrected = 0;
     if (el.PosX > MaxPosX) {
         el.PosX = MaxPosX;
@@ -37,14 +39,12 @@ int CorrectElement(Element& el) {
     return corrected;
 }
 
-}  // namespace
-
 int CorrectForEditing(Project& project) {
     int corrected = 0;
     for (Screen& screen : project.Screens) {
         corrected += CorrectPresent(screen);
         for (int e = 1; e <= MaxElements; ++e)
-            if (screen.element(e).Present == e) corrected += CorrectElement(screen.element(e));
+            if (screen.element(e).Present == e) corrected += CorrectElementForEditing(screen.element(e));
     }
     return corrected;
 }

@@ -20,4 +20,9 @@ namespace hmi {
 // Returns how many values were changed.
 int CorrectForEditing(Project& project);
 
+// The corrections of one element's values (PosX, PosY, a register's
+// Digits), as above; for elements that come in by other ways than a file
+// (a paste). Returns how many values were changed.
+int CorrectElementForEditing(Element& element);
+
 }  // namespace hmi

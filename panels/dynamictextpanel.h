@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include "model/typedtext.h"
 #include "panels/elementpanel.h"
 
 class HoverGroupBox;
@@ -22,7 +23,7 @@ public:
     // Characters a cell takes, as the static text field: far more than the
     // 24 bytes of an LCD line that the file keeps, and a bound on the width
     // of the value-0 visual.
-    static constexpr int MaxTextChars = 200;
+    static constexpr int MaxTextChars = hmi::TypedTextChars;
 
     DynamicTextPanel(PanelHost& host, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "panels/positiongroup.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QtGlobal>
@@ -55,6 +56,8 @@ PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, hmi::ElementKind k
     connect(xUpDown_, &UpDown::clicked, this, [this] { XUpDownClick(); });
     connect(yUpDown_, &UpDown::clicked, this, [this] { YUpDownClick(); });
     connect(group_, &HoverGroupBox::mouseMoved, this, &PositionGroup::Synchronise);
+    xEdit_->installEventFilter(this);
+    yEdit_->installEventFilter(this);
     if (syncOnUpDownHover) {
         connect(xUpDown_, &UpDown::mouseMoved, this, &PositionGroup::Synchronise);
         connect(yUpDown_, &UpDown::mouseMoved, this, &PositionGroup::Synchronise);
@@ -97,6 +100,31 @@ void PositionGroup::Synchronise() {
         xUpDown_->setPosition(x);
         yUpDown_->setPosition(y);
     });
+}
+
+bool PositionGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == xEdit_) XFocusOut();
+        if (watched == yEdit_) YFocusOut();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PositionGroup::FieldLeft(Axis axis) {
+    MaskEdit* edit = axis == Axis::X ? xEdit_ : yEdit_;
+    // Only what the user typed since the field was last shown; a panel
+    // being hidden takes nothing (the element shown is another one then).
+    if (!edit->isModified() || !edit->isVisible()) return;
+    int cell = 0;
+    try {
+        cell = ReadCell(edit);
+    } catch (const ConversionError& error) {
+        const hmi::Element* el = host_.currentElementOf(kind_);
+        edit->setText(el ? QString::number((axis == Axis::X ? el->PosX : el->PosY) * DotsPerCell) : QString());
+        host_.reportError(error.message());
+        return;
+    }
+    MoveTo(axis, qMin(cell, axis == Axis::X ? hmi::MaxPosX : hmi::MaxPosY));
 }
 
 void PositionGroup::MoveTo(Axis axis, int cell) {

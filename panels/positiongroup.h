@@ -54,6 +54,13 @@ public:
     // right-button press on its visual) never moves through these fields.
     void XKeyUp(int key);
     void YKeyUp(int key);
+    // A field lost the keyboard focus (Tab, a click elsewhere, another
+    // element selected): a position typed into it and not yet taken is
+    // taken as Enter takes it, so the field never goes on showing a value
+    // its element does not have. A text that does not read as a number puts
+    // the field back to the element's position, and the user is told.
+    void XFocusOut() { FieldLeft(Axis::X); }
+    void YFocusOut() { FieldLeft(Axis::Y); }
     // An up-down button moved: the field and the current element follow.
     void XUpDownClick();
     void YUpDownClick();
@@ -61,8 +68,12 @@ public:
     // buttons take the cells the fields show. The model does not change.
     void Synchronise();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class Axis { X, Y };
+    void FieldLeft(Axis axis);
     // A field's value in whole cells; throws ConversionError.
     static int ReadCell(const MaskEdit* edit);
     void MoveTo(Axis axis, int cell);

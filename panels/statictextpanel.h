@@ -8,6 +8,7 @@
 // keeps the first 24 bytes.
 #pragma once
 
+#include "model/typedtext.h"
 #include "panels/elementpanel.h"
 
 class HoverGroupBox;
@@ -19,7 +20,7 @@ class StaticTextPanel : public ElementPanel {
 public:
     // Bounds the width of the drawn visual (at most 2 bytes, 36 pixels per
     // character); far more than one 24-byte LCD line.
-    static constexpr int MaxTextChars = 200;
+    static constexpr int MaxTextChars = hmi::TypedTextChars;
 
     StaticTextPanel(PanelHost& host, QWidget* parent = nullptr);
 

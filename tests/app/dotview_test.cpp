@@ -177,8 +177,9 @@ private slots:
         DotDriver d;
         d.newProject();
         d.addScreen();
-        d.addScreen();  // both numbered 1
+        d.addScreen();
         hmi::Project project = d.w.project();
+        project.screen(2).ScreenNumber = 1;  // both numbered 1
         hmi::Screen& s = project.screen(2);
         hmi::PlaceElement(s, 1, hmi::KindText, 21, 0);
         s.element(1).Text = "ab\xAA\xA1";  // past the edge, a character with no glyph

@@ -132,6 +132,7 @@ private slots:
     void replaceAllIsOneUndoStep();
     void refusedTextsAreReportedWhileOthersAreReplaced();
     void keysOpenFindOrReplace();
+    void confirmKeepsAReplacedDescription();
 };
 
 void FindReplaceTest::nextAndPreviousGoThroughEveryTextAndWrap() {
@@ -341,3 +342,30 @@ void FindReplaceTest::keysOpenFindOrReplace() {
 
 QTEST_MAIN(FindReplaceTest)
 #include "findreplace_test.moc"
+
+// Before, the screen panel kept showing the description from before 替换 /
+// 全部替换, and the next 确定 wrote it back (clearing the "*" too).
+void FindReplaceTest::confirmKeepsAReplacedDescription() {
+    FindDriver d;
+    d.w.EditReplace->trigger();
+    d.search(QStringLiteral("泵"), QStringLiteral("水泵"));
+    d.click("ReplaceOne");  // shows the description of screen 1
+    d.click("ReplaceOne");  // replaces it, shows the next match
+    QCOMPARE(d.screen(1).Description, Gbk("水泵站总览"));
+    d.clickImage(QPoint(300, 130));  // the empty preview: the screen panel
+    QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxPAGE"));
+    QCOMPARE(d.screenPanel()->Edit3->text(), QStringLiteral("水泵站总览"));
+    FormDriver::hover(d.screenPanel());
+    d.confirm();
+    QCOMPARE(d.screen(1).Description, Gbk("水泵站总览"));
+
+    d.click("ReplaceAll");
+    QCOMPARE(d.screenPanel()->Edit3->text(), QStringLiteral("水水泵站总览"));
+    QVERIFY(d.w.IsModified());
+    const int steps = d.steps();
+    d.confirm();
+    QCOMPARE(d.screen(1).Description, Gbk("水水泵站总览"));
+    QCOMPARE(d.steps(), steps);
+    d.w.EditUndo->trigger();  // and undo shows the description it brings back
+    QCOMPARE(d.screenPanel()->Edit3->text(), QStringLiteral("水泵站总览"));
+}

@@ -4,13 +4,16 @@
 // keeps nothing of the project shown before.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "app/portcombobox.h"
 #include "formdriver.h"
 #include "model/operations.h"
 #include "model/projectcompare.h"
@@ -308,6 +311,90 @@ private slots:
         QCOMPARE(port->currentText(), QStringLiteral("COM1"));
         QCOMPARE(d.w.project().ComPort, 0);
         QVERIFY(!d.w.isWindowModified());
+        // Before, redo chose ComPort -1 with an empty list: the typed port was lost.
+        d.w.EditRedo->trigger();
+        QCOMPARE(port->currentText(), QStringLiteral("/dev/ttyUSB3"));
+        QCOMPARE(d.w.project().ComPort, -1);
+        d.w.EditUndo->trigger();
+        d.w.EditRedo->trigger();
+        QCOMPARE(port->currentText(), QStringLiteral("/dev/ttyUSB3"));
+    }
+
+    // Before, a session that came back to where it began was dropped but
+    // merging stayed open: the next edit joined the step before, which had
+    // ended, and one undo took both away.
+    void anEditAfterADroppedSessionIsAStepOfItsOwn() {
+        Driver d;
+        d.newProject();
+        d.addScreen();
+        d.place("SpeedButton1", QPoint(0, 0));
+        QLineEdit* text = d.w.GroupBoxSTR->STREDIT;
+        const auto leave = [text] {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(text, &out);
+        };
+        text->setFocus();
+        text->end(false);
+        QTest::keyClicks(text, "AB");
+        leave();
+        QTest::keyClicks(text, "C");
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClicks(text, "X");
+        QCOMPARE(d.element(1).Text, std::string("\xCE\xC4\xD7\xD6\xB4\xAE" "ABX"));
+        d.w.EditUndo->trigger();
+        QCOMPARE(d.element(1).Text, std::string("\xCE\xC4\xD7\xD6\xB4\xAE" "AB"));
+        QCOMPARE(text->text(), QStringLiteral("文字串AB"));
+
+        // Two drags: the second comes back to where it began, the third is
+        // a step of its own.
+        d.place("SpeedButton2", QPoint(0, 60));  // a lamp at cell (0, 3)
+        const auto drag = [&d](std::initializer_list<int> cells) {
+            d.pressVisual(2, QPoint(5, 5));
+            for (int x : cells) d.dragVisualTo(2, QPoint(7 + 18 * x + 5, 15 + 18 * 3 + 5));
+            d.releaseVisual(2, QPoint(5, 5));
+        };
+        drag({1, 2});
+        drag({3, 2});
+        drag({4});
+        QCOMPARE(d.element(2).PosX, 4);
+        d.w.EditUndo->trigger();
+        QCOMPARE(d.element(2).PosX, 2);
+        d.w.EditUndo->trigger();
+        QCOMPARE(d.element(2).PosX, 0);
+    }
+
+    // Before, the read-back replaced the project outside the history: undo
+    // then redo wrote the values from before the download back (a 36-byte
+    // text, DeviceType -1), not the 24 bytes and 255 the panel has, and set
+    // the "*".
+    void undoAndRedoAfterADownloadComeBackToTheReadBack() {
+        QTemporaryDir dir;
+        Driver d;
+        d.w.askSaveFileName = [&] { return dir.filePath("panel.hmi"); };
+        d.w.askDownloadDespiteProblems = [] { return true; };
+        d.newProject();
+        d.addScreen();
+        d.place("SpeedButton1", QPoint(0, 0));
+        d.editElement(1, 1, [](hmi::Element& el) { el.Text = std::string(36, 'x'); });
+        d.place("SpeedButton3", QPoint(0, 60));
+        d.editElement(1, 2, [](hmi::Element& el) { el.DeviceType = -1; });
+        d.w.N8Click();
+        d.w.Timer1Timer();
+        d.w.ComboBox9->setEditText(dir.filePath("no-such-port"));  // the link fails, after the read-back
+        d.w.N11Click();
+        d.w.Timer1Timer();
+        d.w.Timer5Timer();
+        QCOMPARE(d.element(1).Text, std::string(24, 'x'));
+        QCOMPARE(d.element(2).DeviceType, 255);
+        QVERIFY(!d.w.isWindowModified());
+        const auto readBack = std::make_unique<hmi::Project>(d.w.project());
+
+        for (int depth : {1, 2}) {
+            for (int i = 0; i < depth; ++i) d.w.EditUndo->trigger();
+            for (int i = 0; i < depth; ++i) d.w.EditRedo->trigger();
+            QVERIFY(hmi::SameProject(d.w.project(), *readBack));
+            QVERIFY(!d.w.isWindowModified());
+        }
     }
 
     // Before, the reader did not clear the project first: value texts of the

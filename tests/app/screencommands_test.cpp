@@ -128,6 +128,32 @@ private slots:
         QCOMPARE(visuals, present);
     }
 
+    // Before, the panel showed the row's position and 确定 stored it: after
+    // a screen moved (or one was inserted, copied or deleted above it) 确定
+    // renumbered it, doubled another's number and broke the ↑/↓ links.
+    void confirmAfterACommandKeepsEveryNumber_data() { eachCommandKeepsWhatItDoesNotChange_data(); }
+    void confirmAfterACommandKeepsEveryNumber() {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        Driver d;
+        d.clickRow(row);
+        d.find<QAction>(command.toLatin1().constData())->trigger();
+        const auto after = std::make_unique<hmi::Project>(d.w.project());
+        const int steps = d.steps();
+        ScreenPanel* panel = d.screenPanel();
+        for (bool hover : {true, false}) {
+            for (int p = 1; p <= after->ScreenCount; ++p) {
+                d.clickRow(p);
+                QCOMPARE(panel->MaskEdit29->text().trimmed(), QString::number(after->screen(p).ScreenNumber));
+                if (hover) FormDriver::hover(panel);
+                QTest::keyClick(panel->BitBtn3, Qt::Key_Space);  // 确定
+            }
+        }
+        QVERIFY(d.messages.isEmpty());
+        QVERIFY(hmi::SameProject(d.w.project(), *after));
+        QCOMPARE(d.steps(), steps);
+    }
+
     void numbersOfCopiesAndWhatCannotAct() {
         Driver d;
         // With numbers 10..40 in use, one above the highest passes 40: the

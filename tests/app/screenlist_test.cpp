@@ -26,9 +26,9 @@ class ScreenListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Three new screens: numbered 1 in the list, shown by position in the
-    // panel as each is selected.
-    void newScreensShowTheirPosition() {
+    // Three new screens: each made with a number of its own, which the list
+    // and the panel show alike (1, 2 and 3 for rows 1, 2 and 3).
+    void newScreensShowTheirNumber() {
         FormDriver d;
         d.w.show();
         d.newProject();
@@ -36,8 +36,9 @@ private slots:
         QCOMPARE(d.grid()->rowCount(), 4);
         QCOMPARE(d.w.project().ScreenCount, 3);
         for (int row = 1; row <= 3; ++row) {
-            QCOMPARE(Cell(d, row, 0), QStringLiteral("1"));
+            QCOMPARE(Cell(d, row, 0), QString::number(row));
             QCOMPARE(Cell(d, row, 1), QString());
+            QCOMPARE(d.screen(row).ScreenNumber, row);
         }
         QCOMPARE(d.state().CurrentScreen, 3);
         QCOMPARE(d.screenPanel()->MaskEdit29->text(), QStringLiteral("3 "));
@@ -104,7 +105,7 @@ private slots:
         d.confirm();
         QCOMPARE(d.messages.size(), 1);
         QVERIFY(d.messages[0].contains(QStringLiteral("按\"∧\"键至画面号")));
-        QCOMPARE(d.screen(2).ScreenNumber, 1);
+        QCOMPARE(d.screen(2).UpScreen, 2);
         QVERIFY(d.screen(2).Description.empty());
 
         TypeInto(panel->MaskEdit26, QStringLiteral("39"));
@@ -145,9 +146,10 @@ private slots:
         QTest::addColumn<QString>("up");
         QTest::addColumn<int>("pendingNumber");
         QTest::addColumn<int>("pendingUp");
-        QTest::newRow("number starts with a blank") << " 5" << "12" << 0 << 0;
-        QTest::newRow("lone sign") << "-" << "12" << 0 << 0;
-        QTest::newRow("up field blank") << "-3" << "  " << -3 << 0;
+        // The pending values start as the screen shows them (number 1, ↑ 1).
+        QTest::newRow("number starts with a blank") << " 5" << "12" << 1 << 1;
+        QTest::newRow("lone sign") << "-" << "12" << 1 << 1;
+        QTest::newRow("up field blank") << "-3" << "  " << -3 << 1;
     }
     void unreadableFieldIsReported() {
         QFETCH(QString, number);
@@ -166,7 +168,7 @@ private slots:
         QCOMPARE(d.messages.size(), 1);
         QCOMPARE(d.state().PendingScreenNumber, pendingNumber);
         QCOMPARE(d.state().PendingUpScreen, pendingUp);
-        QCOMPARE(d.state().PendingDownScreen, 0);
+        QCOMPARE(d.state().PendingDownScreen, 1);
         QCOMPARE(panel->UpDown27->position(), 5);
     }
 
@@ -198,8 +200,8 @@ private slots:
         QTest::mouseClick(panel->UpDown29->downButton(), Qt::LeftButton);  // at 1 already
         QTest::mouseClick(panel->UpDown29->upButton(), Qt::LeftButton);
         QCOMPARE(panel->MaskEdit29->text(), QStringLiteral("2 "));
-        QCOMPARE(d.state().PendingUpScreen, 0);
-        QCOMPARE(d.screen(1).UpScreen, 0);
+        QCOMPARE(d.state().PendingUpScreen, 1);
+        QCOMPARE(d.screen(1).UpScreen, 1);
     }
 
     // Deleting a screen clears nothing: adding it again brings it back.
@@ -278,7 +280,7 @@ private slots:
         QCOMPARE(d.visual(7)->pos(), QPoint(187, 33));
         for (int e : {1, 3, 4, 6, 8, 10, 48}) QVERIFY(!d.shown(d.visual(e)));
         QCOMPARE(d.w.focusWidget(), d.find("Edit2"));
-        QCOMPARE(d.screenPanel()->MaskEdit29->text(), QStringLiteral("1 "));
+        QCOMPARE(d.screenPanel()->MaskEdit29->text(), QStringLiteral("0 "));  // its own number
 
         // Another screen hides them all; an empty one shows the screen panel.
         d.clickRow(2);
@@ -321,7 +323,7 @@ private slots:
         d.confirmScreen(1, 17, 3, 4, "\xB2\xE2\xCA\xD4");  // 测试
         d.clickRow(1);
         ScreenPanel* panel = d.screenPanel();
-        QCOMPARE(panel->MaskEdit29->text(), QStringLiteral("1 "));
+        QCOMPARE(panel->MaskEdit29->text(), QStringLiteral("17"));
         QCOMPARE(panel->MaskEdit26->text(), QStringLiteral("3 "));
         QCOMPARE(panel->MaskEdit27->text(), QStringLiteral("4 "));
         QCOMPARE(panel->Edit3->text(), QStringLiteral("测试"));
@@ -331,6 +333,41 @@ private slots:
         d.grid()->item(1, 1)->setText(QStringLiteral("typed"));
         d.clickRow(2);
         QCOMPARE(Cell(d, 1, 1), QStringLiteral("测试"));
+    }
+
+    // Before, a new screen kept the record's number and ↑/↓: 0 on a fresh
+    // start (the panel said 1), and after an opened project and 新建 the
+    // links of that project (screens 5 and 2 that do not exist), which the
+    // save wrote. Now each new screen has a number of its own and links to
+    // itself, so a new project has no problem for 检查项目.
+    void newScreensHaveNumbersAndLinksOfTheirOwn() {
+        FormDriver d;
+        d.w.FontSearchPath = {HMI_FONT_DIR};
+        d.addScreen();  // a fresh start, no 新建 before
+        QCOMPARE(Cell(d, 1, 0), QStringLiteral("1"));
+        QCOMPARE(d.screenPanel()->MaskEdit29->text(), QStringLiteral("1 "));
+
+        hmi::Project opened;
+        opened.ScreenCount = 3;
+        for (int p = 1; p <= 3; ++p) {
+            opened.screen(p).ScreenNumber = p + 6;
+            opened.screen(p).UpScreen = 5;
+            opened.screen(p).DownScreen = 2;
+        }
+        d.load(std::move(opened));
+        d.newProject();
+        d.addScreen();
+        d.addScreen();
+        for (int p = 1; p <= 2; ++p) {
+            QCOMPARE(d.screen(p).ScreenNumber, p);
+            QCOMPARE(d.screen(p).UpScreen, p);
+            QCOMPARE(d.screen(p).DownScreen, p);
+        }
+        QCOMPARE(d.screenPanel()->MaskEdit26->text(), QStringLiteral("2 "));
+        QCOMPARE(d.w.RunProjectCheck().size(), std::size_t(0));
+        // One step each, which undo takes back whole.
+        d.w.EditUndo->trigger();
+        QCOMPARE(d.w.project().ScreenCount, 1);
     }
 };
 

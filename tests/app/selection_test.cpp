@@ -277,6 +277,93 @@ private slots:
         QVERIFY(d.messages.front().contains(QStringLiteral("只剩 1 个")));
     }
 
+    // Before, a pasted text kept PosX 200, PosY 100 and Digits 0, said
+    // nothing of elements it left out and pasted Kind 7 as an element nobody
+    // sees; a block nudge then put another element at PosX -175.
+    void pasteCorrectsAsOpeningDoesAndSaysWhatItLeftOut() {
+        Driver d;
+        QGuiApplication::clipboard()->setText(QStringLiteral(R"({"Screens": [{"Elements": [
+            {"Number": 1, "Present": 1, "Kind": 3, "PosX": 200, "PosY": 100},
+            {"Number": 2, "Present": 2, "Kind": 4, "PosX": 3, "Digits": 0},
+            {"Number": 3, "Present": 3, "Kind": 7},
+            {"Number": 4, "Kind": 1, "Text": "x"}]}]})"));
+        d.clickRow(2);
+        d.w.EditPaste->trigger();
+        QCOMPARE(d.steps(), 1);
+        QCOMPARE(d.cell(1), QPoint(22, 6));
+        QCOMPARE(d.element(2).Digits, 1);
+        QCOMPARE(d.element(3).Present, 0);
+        QCOMPARE(d.selected(), (std::vector<int>{1, 2}));
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY2(d.messages[0].contains(QStringLiteral("3 个数值")), qPrintable(d.messages[0]));
+        QVERIFY(d.messages[0].contains(QStringLiteral("2 个元件未粘贴")));
+
+        QTest::keyClick(d.find("Edit2"), Qt::Key_Left);
+        QCOMPARE(d.cell(1), QPoint(21, 6));
+        QCOMPARE(d.cell(2), QPoint(2, 0));
+
+        // A text larger than any project needs is refused at once.
+        QGuiApplication::clipboard()->setText(QString(hmi::MaxClipboardBytes + 1, QLatin1Char('{')));
+        d.w.EditPaste->trigger();
+        QCOMPARE(d.steps(), 2);
+        QCOMPARE(d.messages.size(), 2);
+        QVERIFY(d.messages[1].contains(QStringLiteral("MB")));
+    }
+
+    // A block with a member past the last cell (which no editor path makes
+    // any more) does not move on that axis, rather than push another member
+    // off the LCD.
+    void aBlockMoveNeverPutsAnElementOffTheLcd() {
+        Driver d;
+        d.editElement(1, 4, [](hmi::Element& el) { el.PosX = 30; });
+        d.click(1);
+        d.click(4, Qt::ControlModifier);
+        const int steps = d.steps();
+        QWidget* sink = d.find("Edit2");
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) QTest::keyClick(sink, key);
+        QCOMPARE(d.cell(1), QPoint(2, 1));
+        QCOMPARE(d.cell(4), QPoint(30, 5));
+        QCOMPARE(d.steps(), steps);
+        QTest::keyClick(sink, Qt::Key_Up);  // the other axis still moves
+        QCOMPARE(d.cell(1), QPoint(2, 0));
+        QCOMPARE(d.cell(4), QPoint(30, 4));
+        // Alone, it never moves away from the right way; left brings it back on the LCD.
+        d.clickImage(QPoint(200, 130));  // nothing selected
+        d.click(4);
+        QTest::keyClick(sink, Qt::Key_Right);
+        QCOMPARE(d.cell(4), QPoint(30, 4));
+        QTest::keyClick(sink, Qt::Key_Left);
+        QCOMPARE(d.cell(4), QPoint(22, 4));
+    }
+
+    // Before, Delete left the removed number current: Ctrl+click then
+    // selected it with the lamp, and an arrow key made a step that changed
+    // no byte.
+    void nothingRemovedStaysCurrentOrSelected() {
+        Driver d;
+        d.click(2);
+        d.pressDelete();
+        QCOMPARE(d.state().CurrentElement, 0);
+        QVERIFY(d.selected().empty());
+        const int steps = d.steps();
+        d.click(1, Qt::ControlModifier);
+        QCOMPARE(d.selected(), std::vector<int>{1});
+        QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxLed"));
+        d.click(1, Qt::ControlModifier);
+        QVERIFY(d.selected().empty());
+        QCOMPARE(d.state().CurrentElement, 0);
+        QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxPAGE"));
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Delete}) QTest::keyClick(d.find("Edit2"), key);
+        QCOMPARE(d.steps(), steps);
+        // A removed element made current by a right press acts on nothing either.
+        d.pressVisual(3, QPoint(2, 2), Qt::RightButton);
+        d.pressDelete();
+        d.state().CurrentElement = 3;
+        QTest::keyClick(d.find("Edit2"), Qt::Key_Right);
+        d.w.EditCopy->trigger();
+        QCOMPARE(d.steps(), steps + 1);
+    }
+
     // From the preview's keyboard sink the clipboard keys act on the
     // elements; in a text field they act on its text.
     void clipboardKeysActOnElementsOnlyFromThePreview() {

@@ -168,7 +168,7 @@ private slots:
     }
 
     // A press with another button only makes the element current; Delete
-    // then removes it, and a second Delete changes nothing visible.
+    // then removes it, and a second Delete changes nothing.
     void rightPressThenDeleteTwice() {
         FormDriver d;
         OneScreen(d);
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(!d.shown(d.visual(5)));
         QVERIFY(d.frameHidden());
         QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxPAGE"));
-        QCOMPARE(d.state().CurrentElement, 5);
+        QCOMPARE(d.state().CurrentElement, 0);  // nothing removed stays current
 
         d.pressDelete();
         for (int e = 1; e <= 4; ++e) QVERIFY(d.shown(d.visual(e)));

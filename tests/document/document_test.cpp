@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "model/operations.h"
 #include "model/projectcompare.h"
+#include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
 namespace {
@@ -128,6 +129,62 @@ TEST(Document, TypingAndDragsMergeUntilTheyEnd) {
     EXPECT_EQ(d.document.element(1, 1).PosX, 1);
 }
 
+// Every merging source: a session that came back to where it began is
+// dropped, and the next edit of the same source is a step of its own, not
+// part of the step before, which had ended.
+TEST(Document, AnEditAfterADroppedSessionIsAStepOfItsOwn) {
+    const int key = 0;
+    const struct {
+        const char* name;
+        void (*set)(Document&, int value, Document::MergeKey key);
+        int (*get)(const Document&);
+    } sources[] = {
+        {"text field",
+         [](Document& d, int v, Document::MergeKey k) {
+             d.EditElement(1, 2, Document::ElementEdit::Text, [v](Element& e) { e.Text = std::string(v, 'a'); }, k);
+         },
+         [](const Document& d) { return int(d.element(1, 2).Text.size()); }},
+        {"value grid",
+         [](Document& d, int v, Document::MergeKey k) {
+             d.EditElement(1, 2, Document::ElementEdit::Text,
+                           [v](Element& e) { e.ValueTexts[7] = std::string(v, 'v'); }, k);
+         },
+         [](const Document& d) { return int(std::as_const(d.element(1, 2).ValueTexts)[7].size()); }},
+        {"drag", [](Document& d, int v, Document::MergeKey k) { d.MoveElement(1, 1, v + 1, 1, k); },
+         [](const Document& d) { return d.element(1, 1).PosX - 1; }},
+        {"block drag",
+         [](Document& d, int v, Document::MergeKey k) { d.MoveElements(1, {1, 2}, 0, v - d.element(1, 1).PosY + 1, k); },
+         [](const Document& d) { return d.element(1, 1).PosY - 1; }},
+        {"settings list",
+         [](Document& d, int v, Document::MergeKey k) {
+             hmi::ProjectHeader s = hmi::HeaderOf(d.project());
+             s.ScreenSaver = v + 3;
+             d.ChangeSettings(s, k);
+         },
+         [](const Document& d) { return d.project().ScreenSaver - 3; }},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        Opened o;
+        const int initial = source.get(o.document);
+        source.set(o.document, 1, &key);  // "A"
+        source.set(o.document, 2, &key);  // "AB"
+        o.document.EndMerge();            // the field is left
+        source.set(o.document, 3, &key);  // "C"
+        source.set(o.document, 2, &key);  // Backspace: back where it began
+        EXPECT_EQ(o.steps(), 1);
+        source.set(o.document, 4, &key);  // "X"
+        EXPECT_EQ(o.steps(), 2);
+        o.document.Undo();
+        EXPECT_EQ(source.get(o.document), 2);
+        o.document.Undo();
+        EXPECT_EQ(source.get(o.document), initial);
+        o.document.Redo();
+        o.document.Redo();
+        EXPECT_EQ(source.get(o.document), 4);
+    }
+}
+
 TEST(Document, ReportsWhatChangedAndWhatAStepTouched) {
     Opened o;
     std::vector<std::pair<int, int>> elements;
@@ -148,7 +205,7 @@ TEST(Document, ReportsWhatChangedAndWhatAStepTouched) {
     s.ScreenSaver = 0;
     o.document.ChangeSettings(s);
     EXPECT_EQ(elements, (std::vector<std::pair<int, int>>{{1, 2}}));
-    EXPECT_EQ(screens, std::vector<int>{2});
+    EXPECT_EQ(screens, (std::vector<int>{2, 3}));  // the new screen 3 gets its number
     EXPECT_EQ(counts, 1);
     EXPECT_EQ(settings, 1);
 
@@ -240,6 +297,44 @@ TEST(Document, AReadBackKeepsTheHistoryAndOpeningStartsANewOne) {
     EXPECT_FALSE(o.document.CanUndo());
 }
 
+// The read-back holds what the file kept: a text cut to 24 bytes, a -1
+// device type as 255. That change is a step, so undo and redo of the steps
+// before it end in the read-back state again, which is what was saved.
+TEST(Document, UndoAndRedoAfterAReadBackComeBackToIt) {
+    Opened o;
+    o.document.EditElement(1, 2, Document::ElementEdit::Text, [](Element& e) { e.Text = std::string(36, 'x'); });
+    o.document.EditElement(1, 1, Document::ElementEdit::Fields, [](Element& e) { e.DeviceType = -1; });
+    const std::vector<std::uint8_t> bytes = o.file();
+    o.document.MarkSaved();
+    auto image = std::make_unique<hmi::ImageBuffer>();
+    auto back = std::make_unique<hmi::Project>();
+    hmi::ReadProjectBytes(bytes.data(), bytes.size(), *back, *image);
+    ASSERT_EQ(back->screen(1).element(2).Text.size(), 24u);
+    ASSERT_EQ(back->screen(1).element(1).DeviceType, 255);
+    o.document.Replace(*back, Document::Origin::ReadBack);
+    const auto readBack = std::make_unique<hmi::Project>(o.document.project());
+    EXPECT_FALSE(o.document.IsModified());
+    EXPECT_EQ(o.steps(), 3);
+    EXPECT_EQ(o.undoText(), QStringLiteral("下载读回"));
+
+    for (int depth = 1; depth <= 3; ++depth) {
+        SCOPED_TRACE(depth);
+        for (int i = 0; i < depth; ++i) o.document.Undo();
+        for (int i = 0; i < depth; ++i) o.document.Redo();
+        EXPECT_TRUE(hmi::SameProject(o.document.project(), *readBack));
+        EXPECT_FALSE(o.document.IsModified());
+    }
+    o.document.Undo();  // the project as it was before the download
+    EXPECT_EQ(o.document.element(1, 2).Text.size(), 36u);
+    EXPECT_EQ(o.document.element(1, 1).DeviceType, -1);
+
+    // A read-back that finds the project as it was makes no step.
+    Opened same;
+    same.document.MoveElement(1, 1, 3, 3);
+    same.document.Replace(same.document.project(), Document::Origin::ReadBack);
+    EXPECT_EQ(same.steps(), 1);
+}
+
 TEST(Document, ScreensAreAddedAndDeletedAtTheEndOnly) {
     Document document;
     EXPECT_FALSE(document.DeleteScreen());
@@ -258,6 +353,58 @@ TEST(Document, ScreensAreAddedAndDeletedAtTheEndOnly) {
     EXPECT_EQ(document.screen(40).DownScreen, 4);
     EXPECT_EQ(document.screen(40).Description, "last");
     EXPECT_EQ(document.element(40, 1).Present, 1);
+}
+
+// A new screen has a number of its own and links to itself, whatever the
+// unused record held before (0 at start; after 新建 the number 1 and the ↑/↓
+// of the project before); a deleted screen comes back as it was.
+TEST(Document, ANewScreenIsNumberedWhenItIsMade) {
+    hmi::Project earlier;
+    earlier.ScreenCount = 3;
+    for (int p = 1; p <= 3; ++p) earlier.screen(p).ScreenNumber = p + 4;
+    earlier.screen(1).UpScreen = 5;
+    earlier.screen(1).DownScreen = 2;
+    hmi::ClearProject(earlier);  // 新建: ↑/↓ stay in the records
+    for (hmi::Project start : {hmi::Project(), earlier}) {
+        Document document;
+        document.Replace(start, Document::Origin::New);
+        for (int p = 1; p <= 3; ++p) {
+            ASSERT_TRUE(document.AddScreen());
+            EXPECT_EQ(document.screen(p).ScreenNumber, p);
+            EXPECT_EQ(document.screen(p).UpScreen, p);
+            EXPECT_EQ(document.screen(p).DownScreen, p);
+        }
+        EXPECT_EQ(document.undoStack().count(), 3);
+        document.Undo();
+        EXPECT_EQ(document.project().ScreenCount, 2);
+        document.Redo();
+        EXPECT_EQ(document.screen(3).ScreenNumber, 3);
+    }
+    // Numbers in use are skipped: the next is one above the highest.
+    Document document;
+    document.AddScreen();
+    document.ConfirmScreen(1, {9, 1, 1, ""});
+    document.AddScreen();
+    EXPECT_EQ(document.screen(2).ScreenNumber, 10);
+    // A deleted empty screen is an unused record again.
+    document.DeleteScreen();
+    document.ConfirmScreen(1, {4, 1, 1, ""});
+    document.AddScreen();
+    EXPECT_EQ(document.screen(2).ScreenNumber, 5);
+}
+
+// Moving or removing a free slot changes no byte of the file: no step.
+TEST(Document, BlockCommandsLeaveFreeSlotsAlone) {
+    Opened o;
+    o.document.RemoveElement(1, 2);
+    const int steps = o.steps();
+    o.document.MoveElements(1, {2}, 1, 0);
+    o.document.RemoveElements(1, {2});
+    EXPECT_EQ(o.steps(), steps);
+    o.document.MoveElements(1, {1, 2}, 1, 0);
+    EXPECT_EQ(o.steps(), steps + 1);
+    EXPECT_EQ(o.document.element(1, 1).PosX, 2);
+    EXPECT_EQ(o.document.element(1, 2).PosX, 4);
 }
 
 TEST(Document, KeepsTheLastTwoHundredSteps) {

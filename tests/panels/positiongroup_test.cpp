@@ -1,5 +1,6 @@
 // The position group "坐标" of the property panels: Enter, up-down steps,
 // synchronisation on pointer moves and the blank guard.
+#include <QMouseEvent>
 #include <QtTest>
 
 #include "panelfixture.h"
@@ -20,6 +21,7 @@ private slots:
     void upDownStopsAtRangeEnd();
     void frameFollowsKind_data();
     void frameFollowsKind();
+    void leavingAFieldTakesWhatWasTyped();
 };
 
 void PositionGroupTest::enterTakesTypedPosition_data() {
@@ -216,6 +218,52 @@ void PositionGroupTest::frameFollowsKind() {
     TypeInto(x, "176");
     PressEnter(x);
     QCOMPARE(f.Frame(), QRect(QPoint(403, 33), frame));
+}
+
+// Before, a position typed without Enter stayed in the field when it was
+// left: the field showed 40, the element stayed at cell 0, and selecting it
+// again showed 0. Leaving the field takes it as Enter does.
+void PositionGroupTest::leavingAFieldTakesWhatWasTyped() {
+    PanelFixture f(hmi::KindText);
+    f.Place(2, hmi::KindText, 10, 5);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    MaskEdit* x = f.Find<MaskEdit>("MaskEdit4");
+    MaskEdit* y = f.Find<MaskEdit>("MaskEdit5");
+
+    TypeInto(x, "40");
+    QTest::keyClick(x, Qt::Key_Tab);  // on to the Y field
+    QCOMPARE(f.Element().PosX, 5);
+    QCOMPARE(x->text(), QString("40 "));
+    QCOMPARE(f.Frame().topLeft(), QPoint(18 * 5 + 7, 15));
+
+    // Another element selected: the typed value goes to the element it was
+    // typed for, and the fields show the new one's position.
+    TypeInto(y, "24");
+    const QPoint press(2, 2);
+    QMouseEvent down(QEvent::MouseButtonPress, press, f.Visual(2)->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Visual(2), &down);
+    QCOMPARE(f.window.state().CurrentElement, 2);
+    QCOMPARE(f.Element(1).PosY, 3);
+    QCOMPARE(f.Element(2).PosX, 10);
+    QCOMPARE(y->text(), QString("40 "));
+    f.Select(1);
+    QCOMPARE(y->text(), QString("24 "));
+
+    // A field that does not read as a number goes back to the element's
+    // position, and the user is told.
+    TypeInto(x, "15");
+    x->setCursorPosition(0);
+    QTest::keyClick(x, Qt::Key_Delete);
+    f.Find("Edit2")->setFocus();
+    QCOMPARE(x->text(), QString("40 "));
+    QCOMPARE(f.Element().PosX, 5);
+    QCOMPARE(f.messages.size(), 1);
+    // A field only shown, not typed into, takes nothing when left.
+    x->setFocus();
+    f.Find("Edit2")->setFocus();
+    QCOMPARE(f.messages.size(), 1);
 }
 
 QTEST_MAIN(PositionGroupTest)

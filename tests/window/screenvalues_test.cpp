@@ -92,7 +92,7 @@ void ScreenValuesTest::descriptionKeepsBytesNobodyEdited() {
     d.confirm();
     QVERIFY(d.messages.isEmpty());
     QCOMPARE(d.screen(1).Description, cut);
-    QCOMPARE(d.screen(1).ScreenNumber, 1);  // the field shows the position
+    QCOMPARE(d.screen(1).ScreenNumber, 10);  // the field shows the screen's own number
 
     d.saveAndOpen();
     QCOMPARE(d.screen(1).Description, cut);
