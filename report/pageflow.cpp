@@ -81,9 +81,20 @@ private:
         y_ = 0;
     }
     void Put(PaintStep step) { pages_.back().push_back(std::move(step)); }
+    // A page that goes on with the section of the page before names it.
+    void ContinuePage() {
+        NewPage();
+        if (section_.isEmpty()) return;
+        const TextBox box(section_ + QStringLiteral("（续）"), minor_, width_);
+        Put([box](QPainter& p) {
+            p.setPen(Qt::black);
+            box.Draw(p, QPointF(0, 0));
+        });
+        y_ = box.Height() + Mm(2.5);
+    }
     // Room for `height` more, on this page or else a new one.
     void MakeRoom(double height) {
-        if (!PageEmpty() && y_ + height > bottom_) NewPage();
+        if (!PageEmpty() && y_ + height > bottom_) ContinuePage();
     }
     // Space before a block, dropped at the top of a page.
     void Space(double mm) {
@@ -98,6 +109,7 @@ private:
 
     void LayBlock(const Heading& heading, const Block* next) {
         if (heading.NewPage && !PageEmpty()) NewPage();
+        if (heading.Level == 1) section_ = heading.Text;
         const TextStyle& style = heading.Level == 1 ? heading_ : minor_;
         const TextBox box(heading.Text, style, width_);
         const double before = PageEmpty() ? 0 : Mm(heading.Level == 1 ? 6 : 4);
@@ -187,7 +199,7 @@ private:
             const Row row = MeasureRow(cells, widths, cell_);
             const double needed = row.Height + (headerOnPage ? 0 : header.Height);
             if (!PageEmpty() && y_ + needed > bottom_) {
-                NewPage();
+                ContinuePage();
                 headerOnPage = false;
             }
             if (hasHeader && !headerOnPage) PutRow(header, widths, true);
@@ -217,6 +229,7 @@ private:
     TextStyle title_, heading_, minor_, body_, cell_, cellHeader_, footer_;
     std::vector<Page> pages_;
     double y_ = 0;
+    QString section_;  // the heading of the section being laid out
 };
 
 }  // namespace
