@@ -3,6 +3,7 @@
 // number, and each screen's dots on the page are those of hmitool render.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 
 #include "model/operations.h"
@@ -147,6 +148,9 @@ TEST(ReportCommand, RefusesBadCommandLinesAndFiles) {
     EXPECT_EQ(RunTool(dir, {"report", "-o", "x.pdf"}).status, 2);
     EXPECT_EQ(RunTool(dir, {"report", "p.hmi", "-o", "x.pdf", "--bogus"}).status, 2);
     EXPECT_EQ(RunTool(dir, {"report", "missing.hmi", "-o", "x.pdf"}).status, 1);
+    WriteFileBytes(dir.File("notes.txt"), Bytes{'n', 'o', 't', 'e', 's', '\n'});
+    EXPECT_EQ(RunTool(dir, {"report", "notes.txt", "-o", "x.pdf"}).status, 1);  // not a project file
+    EXPECT_FALSE(QFile::exists(Q(dir.File("x.pdf"))));
     const RunResult unwritable = RunTool(dir, {"report", "p.hmi", "-o", "no/such/folder/x.pdf"});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no/such/folder/x.pdf"), std::string::npos) << unwritable.err;
