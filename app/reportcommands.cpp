@@ -11,13 +11,11 @@
 #include "app/tform1.h"
 #include "report/report.h"
 
-namespace {
 
-hmi::report::ReportSource SourceOf(const hmi::Project& project, const hmi::FontSet& fonts, const std::string& file) {
-    return {project, fonts, QString::fromStdString(file), QDateTime::currentDateTime()};
+hmi::report::ReportSource TForm1::reportSource() {
+    return {project(), LcdFonts(), QString::fromStdString(state_.FileName), QDateTime::currentDateTime(),
+            IsModified()};
 }
-
-}  // namespace
 
 void TForm1::wireReport() {
     QMenu* file = findChild<QMenu*>(QStringLiteral("FileMenu"));
@@ -66,13 +64,13 @@ void TForm1::PrintClick() {
     QPrinter& target = printer();
     if (!askPrintSettings || !askPrintSettings(target)) return;
     const QPageRanges pages = target.printRange() == QPrinter::PageRange ? target.pageRanges() : QPageRanges();
-    if (!hmi::report::PaintReport(SourceOf(project(), LcdFonts(), state_.FileName), target, pages))
+    if (!hmi::report::PaintReport(reportSource(), target, pages))
         showMessage(QStringLiteral("打印"), QStringLiteral("无法在打印机“%1”上打印。").arg(target.printerName()));
 }
 
 void TForm1::PrintPreviewClick() {
     if (!showPrintPreview) return;
-    const hmi::report::ReportSource source = SourceOf(project(), LcdFonts(), state_.FileName);
+    const hmi::report::ReportSource source = reportSource();
     showPrintPreview(printer(), [&source](QPrinter& shown) {
         const QPageRanges pages = shown.printRange() == QPrinter::PageRange ? shown.pageRanges() : QPageRanges();
         hmi::report::PaintReport(source, shown, pages);
@@ -82,6 +80,6 @@ void TForm1::PrintPreviewClick() {
 void TForm1::ExportPdfClick() {
     const QString path = askPdfFileName ? askPdfFileName() : QString();
     if (path.isEmpty()) return;
-    if (auto err = hmi::report::WriteReportPdf(SourceOf(project(), LcdFonts(), state_.FileName), path))
+    if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
         showMessage(QStringLiteral("导出 PDF"), *err);
 }

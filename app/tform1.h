@@ -25,6 +25,9 @@
 namespace hmi {
 class DownloadController;
 }
+namespace hmi::report {
+struct ReportSource;
+}
 
 class BarGraphPanel;
 class CanvasTools;
@@ -353,6 +356,7 @@ private:
     void wireDeviceTable();
     void wireReport();
     QPrinter& printer();
+    hmi::report::ReportSource reportSource();
     std::shared_ptr<QPrinter> printer_;  // made when first needed
     void FormCreate();
     void createMenu();

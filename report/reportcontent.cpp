@@ -81,7 +81,8 @@ void AddTitlePage(const ReportSource& source, Blocks& blocks) {
     const auto fact = [&](const char* label, const QString& value) {
         facts.Rows.push_back({QString::fromUtf8(label), value});
     };
-    fact("文件", source.FileName.isEmpty() ? QStringLiteral("未命名") : source.FileName);
+    fact("文件", (source.FileName.isEmpty() ? QStringLiteral("未命名") : source.FileName) +
+                   (source.Unsaved ? QStringLiteral("（有未保存的修改，本文档按编辑器中的项目）") : QString()));
     fact("日期", source.Date.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     fact("画面数", QString::number(WrittenScreens(project)));
     fact("PLC 连接方式", LinkTypeName(project.LinkType));

@@ -18,6 +18,7 @@ struct ReportSource {
     const FontSet& Fonts;  // the dots and the check; a font not loaded shows empty boxes
     QString FileName;      // the project file's path; "" for a project without a file
     QDateTime Date;        // when the report is made
+    bool Unsaved = false;  // the project differs from its file
 };
 
 Blocks BuildReport(const ReportSource& source);

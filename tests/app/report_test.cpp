@@ -71,6 +71,7 @@ private slots:
         answer = d.path("plant.pdf");
         d.trigger("ExportPdfAction");
         QVERIFY(HasReportOfFixture(answer));
+        QVERIFY(!PdfText(answer, 1).contains(QStringLiteral("未保存")));
         QVERIFY(d.messages.isEmpty());
 
         // A file that cannot be written is named in a message.
@@ -139,6 +140,8 @@ private slots:
         const QString text = Squeezed(PdfText(d.path("after.pdf")));
         QVERIFY(text.contains(QStringLiteral("画面1新描述")));
         QVERIFY(!text.contains(QStringLiteral("主画面")));
+        // The title page says that the document is not the file's.
+        QVERIFY(Squeezed(PdfText(d.path("after.pdf"), 1)).contains(QStringLiteral("plant.hmi（有未保存的修改")));
     }
 };
 
