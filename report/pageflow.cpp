@@ -109,7 +109,6 @@ private:
 
     void LayBlock(const Heading& heading, const Block* next) {
         if (heading.NewPage && !PageEmpty()) NewPage();
-        if (heading.Level == 1) section_ = heading.Text;
         const TextStyle& style = heading.Level == 1 ? heading_ : minor_;
         const TextBox box(heading.Text, style, width_);
         const double before = PageEmpty() ? 0 : Mm(heading.Level == 1 ? 6 : 4);
@@ -117,6 +116,7 @@ private:
         // The heading goes with the start of what follows it.
         const double start = next ? StartHeight(*next) : 0;
         MakeRoom(before + box.Height() + after + start);
+        if (heading.Level == 1) section_ = heading.Text;  // names the pages it goes on over
         Space(heading.Level == 1 ? 6 : 4);
         Put([box, y = y_](QPainter& p) {
             p.setPen(Qt::black);
