@@ -61,6 +61,8 @@ TEST(ReportCommand, TheProjectsTextsDevicesAndLinksAreTextInThePdf) {
     const QString links = Between(text, QStringLiteral("画面链接"), QStringLiteral("地址表"));
     EXPECT_TRUE(links.contains(QStringLiteral("'SET'键：画面3（参数设定）"))) << links.toStdString();
     EXPECT_TRUE(links.contains(QStringLiteral("画面9（不存在）")));
+    EXPECT_TRUE(links.contains(QStringLiteral("设定为OFFM5（功能键元件2）"))) << links.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("同一键已由元件2定义，此元件不起作用")));
     const QString unreached = Between(links, QStringLiteral("没有画面通向的画面"), QStringLiteral("第"));
     EXPECT_TRUE(unreached.contains(QStringLiteral("画面7孤立画面（位置4）"))) << unreached.toStdString();
     EXPECT_FALSE(unreached.contains(QStringLiteral("主画面")));

@@ -12,7 +12,7 @@ namespace hmi::test {
 // Four screens linked as a small panel would be, every element kind on the
 // first. Texts are code page 936 bytes.
 //   position 1, screen 1 "主画面":   ∧ 2, ∨ 3, SET jumps to 3, ESC holds X0
-//   position 2, screen 2 "报警画面": ∧ 1, ∨ 1
+//   position 2, screen 2 "报警画面": ∧ 1, ∨ 1 but a function key takes ∨ over
 //   position 3, screen 3 "参数设定": ∧ 1, ∨ 9 (no such screen)
 //   position 4, screen 7 "孤立画面": ∧ 7, ∨ 7, nothing leads to it
 inline std::unique_ptr<Project> ReportFixture() {
@@ -69,6 +69,14 @@ inline std::unique_ptr<Project> ReportFixture() {
 
     Screen& alarm = screen(2, 2, 1, 1, "\xB1\xA8\xBE\xAF\xBB\xAD\xC3\xE6");  // 报警画面
     put(alarm, 1, KindText, 2, 3).Text = "ALARM \xB1\xA8\xBE\xAF";              // ALARM 报警
+    Element& reset = put(alarm, 2, KindFunctionKey, 0, 6);  // ∨ resets M5 instead of leading to 1
+    reset.Key = 2;
+    reset.DeviceNumber = 5;
+    reset.Mode = 1;
+    Element& shadowed = put(alarm, 3, KindFunctionKey, 3, 6);  // the same key again: does nothing
+    shadowed.Key = 2;
+    shadowed.KeyAction = 1;
+    shadowed.TargetScreen = 7;
     Screen& settings = screen(3, 3, 1, 9, "\xB2\xCE\xCA\xFD\xC9\xE8\xB6\xA8");  // 参数设定
     put(settings, 1, KindLamp, 10, 3).DeviceNumber = 11;
     screen(4, 7, 7, 7, "\xB9\xC2\xC1\xA2\xBB\xAD\xC3\xE6");  // 孤立画面
