@@ -81,6 +81,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireFindReplace();
     wireScreenCommands();
     wireDeviceTable();
+    wireReport();
 }
 
 TForm1::~TForm1() {

@@ -25,6 +25,9 @@
 namespace hmi {
 class DownloadController;
 }
+namespace hmi::report {
+struct ReportSource;
+}
 
 class BarGraphPanel;
 class CanvasTools;
@@ -48,6 +51,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -332,8 +336,29 @@ public:
     QAction* DeviceListAction = nullptr;
     DeviceTableDock* DeviceTable = nullptr;
 
+    // 文件 → 打印… (Ctrl+P), 打印预览 and 导出 PDF…: the project as a document
+    // laid out by report/, on the window's printer, whose page set-up the
+    // dialogs keep for the run (app/reportcommands.cpp).
+    void PrintClick();
+    void PrintPreviewClick();
+    void ExportPdfClick();
+    // The PDF file to export to, "" when cancelled.
+    std::function<QString()> askPdfFileName;
+    // The print dialog on the printer; true prints. Tests replace it.
+    std::function<bool(QPrinter& printer)> askPrintSettings;
+    // The print preview on the printer: it calls paint for every page set-up
+    // it shows, and prints from there. Tests replace it.
+    std::function<void(QPrinter& printer, const std::function<void(QPrinter&)>& paint)> showPrintPreview;
+    QAction* PrintAction = nullptr;
+    QAction* PrintPreviewAction = nullptr;
+    QAction* ExportPdfAction = nullptr;
+
 private:
     void wireDeviceTable();
+    void wireReport();
+    QPrinter& printer();
+    hmi::report::ReportSource reportSource();
+    std::shared_ptr<QPrinter> printer_;  // made when first needed
     void FormCreate();
     void createMenu();
     // An action at the end of `menu` (a menu or the menu bar), owned by the

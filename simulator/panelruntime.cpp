@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/projectextent.h"
+#include "model/screenlinks.h"
 #include "simulator/screensaver.h"
 
 namespace hmi::sim {
@@ -65,22 +66,16 @@ const Element* PanelRuntime::ElementAt(int slot) const {
 
 // Two function keys for one key: the first in element order acts.
 const Element* PanelRuntime::FunctionKeyFor(PanelKey key) const {
-    for (int slot = 1; slot <= MaxElements; ++slot) {
-        const Element* element = ElementAt(slot);
-        if (element && element->Kind == KindFunctionKey && element->Key == KeyIndex(key)) return element;
-    }
-    return nullptr;
+    const Screen* screen = ShownScreen();
+    return screen ? hmi::FunctionKeyFor(*screen, KeyIndex(key)) : nullptr;
 }
 
 // The first screen in list order with that number; none: the panel stays.
 void PanelRuntime::GoToScreenNumbered(int number) {
-    const int written = WrittenScreens(project_);
-    for (int p = 1; p <= written; ++p) {
-        if (project_.screen(p).ScreenNumber != number) continue;
-        position_ = p;
-        EndEntry();
-        return;
-    }
+    const int p = ScreenPositionOf(project_, number);
+    if (p == 0) return;
+    position_ = p;
+    EndEntry();
 }
 
 bool PanelRuntime::Press(PanelKey key) {

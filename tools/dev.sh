@@ -14,15 +14,16 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(
   build-essential cmake pkg-config   # compiler and build
-  qt6-base-dev qt6-serialport-dev     # Qt 6 Widgets and serial ports
+  qt6-base-dev qt6-serialport-dev     # Qt 6 Widgets, PrintSupport and serial ports
   libgl-dev                           # OpenGL headers Qt's CMake files ask for
   libgtest-dev googletest             # core tests
   libbenchmark-dev                    # benchmarks (built, not run)
   unifont                             # source of the hzk16 and asc16 font files
-  fonts-wqy-zenhei                    # a CJK-capable font for the preview
+  fonts-wqy-zenhei                    # a CJK-capable font for the preview and the report
   librsvg2-bin                        # renders the PNG icons from the SVG
   desktop-file-utils appstream        # the install test validates the desktop files
   shared-mime-info libfile-mimeinfo-perl  # ... and looks up the type of a .hmi file
+  poppler-utils                       # the report tests read its PDF back
 )
 source tools/install-packages.sh
 install_missing_packages "${packages[@]}"

@@ -1,5 +1,7 @@
 // hmitool: builds ".hmi" project files from JSON and dumps them as JSON.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "dump_command.h"
 #include "ports_command.h"
 #include "render_command.h"
+#include "report_command.h"
 #include "simulate_command.h"
 
 namespace hmi::tool {
@@ -31,7 +34,20 @@ const Command Commands[] = {
      "           [--render OUT.png [--scale K]] [--fonts DIR]",
      RunSimulate},
     {"devices", "hmitool devices FILE.hmi [--csv]", RunDevices},
+    {"report", "hmitool report FILE.hmi -o OUT.pdf [--fonts DIR]", RunReport},
 };
+
+// Commands that lay out text in fonts need Qt Gui; they show nothing, so
+// they run on the offscreen platform unless another one is asked for.
+bool NeedsGui(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "report") == 0; }
+
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    if (!NeedsGui(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+#ifndef Q_OS_WIN  // Windows' own platform needs no display server
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 void PrintUsageTo(std::FILE* out) {
     std::fprintf(out, "usage:\n");
@@ -51,7 +67,7 @@ int PrintUsage() {
 
 int main(int argc, char** argv) {
     using namespace hmi::tool;
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) return PrintUsage();
     Args rest;

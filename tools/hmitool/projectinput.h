@@ -2,6 +2,7 @@
 // a model, and the font files beside it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,21 @@ struct ProjectInput {
 
 // Reads the file; on failure prints the error and returns nullopt.
 std::optional<ProjectInput> ReadProjectInput(const std::string& path);
+// Reads the file as the editor opens it: a file that is no project file is
+// refused, and the values the editor cannot show are corrected as it does
+// (which only matters for files of other programs).
+std::optional<ProjectInput> ReadProjectAsOpened(const std::string& path);
+
+// "FILE -o OUT [--fonts DIR]", the arguments of the commands that write a
+// file from a project, and their own options, each with a value.
+struct FileArgs {
+    std::string Input, Output, FontDir;
+};
+enum class OptionUse { Taken, Unknown, Refused };
+// `option` is given every other option and its value; on Refused it has
+// said why, on Unknown the usage is printed. Nothing on a bad command line.
+using OptionTaker = std::function<OptionUse(const std::string& option, const std::string& value)>;
+std::optional<FileArgs> ParseFileArgs(const Args& args, const char* usage, const OptionTaker& option = {});
 
 // Loads both font files from fontDir, or else from DefaultFontFolders()
 // (working folder, beside hmitool, the installed data folder). A font that

@@ -29,41 +29,32 @@ std::string NumberedPngName(const std::string& out, int position) {
 }
 
 int RunRender(const Args& args) {
-    const char* usage = "usage: hmitool render FILE.hmi [--screen N] [--scale K] -o OUT.png [--fonts DIR]";
-    std::string input, output, fontDir;
     std::optional<int> screen;
     int scale = 4;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& a = args[k];
-        const bool hasValue = k + 1 < args.size();
-        if (a == "-o" && hasValue) {
-            output = args[++k];
-        } else if (a == "--fonts" && hasValue) {
-            fontDir = args[++k];
-        } else if (a == "--screen" && hasValue) {
-            screen = NumberIn(args[++k], 1, MaxScreens);
-            if (!screen) {
+    const std::optional<FileArgs> parsed = ParseFileArgs(
+        args, "usage: hmitool render FILE.hmi [--screen N] [--scale K] -o OUT.png [--fonts DIR]",
+        [&](const std::string& option, const std::string& value) {
+            if (option == "--screen") {
+                screen = NumberIn(value, 1, MaxScreens);
+                if (screen) return OptionUse::Taken;
                 PrintError("render: --screen takes a screen position 1..40");
-                return ExitUsage;
+                return OptionUse::Refused;
             }
-        } else if (a == "--scale" && hasValue) {
-            const std::optional<int> k2 = NumberIn(args[++k], 1, 64);
-            if (!k2) {
-                PrintError("render: --scale takes 1..64 pixels per dot");
-                return ExitUsage;
+            if (option == "--scale") {
+                const std::optional<int> k = NumberIn(value, 1, 64);
+                if (!k) {
+                    PrintError("render: --scale takes 1..64 pixels per dot");
+                    return OptionUse::Refused;
+                }
+                scale = *k;
+                return OptionUse::Taken;
             }
-            scale = *k2;
-        } else if (!a.empty() && a[0] != '-' && input.empty()) {
-            input = a;
-        } else {
-            PrintError(usage);
-            return ExitUsage;
-        }
-    }
-    if (input.empty() || output.empty()) {
-        PrintError(usage);
-        return ExitUsage;
-    }
+            return OptionUse::Unknown;
+        });
+    if (!parsed) return ExitUsage;
+    const std::string& input = parsed->Input;
+    const std::string& output = parsed->Output;
+    const std::string& fontDir = parsed->FontDir;
 
     std::optional<ProjectInput> project = ReadProjectInput(input);
     if (!project) return ExitFailure;

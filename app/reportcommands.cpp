@@ -1,0 +1,85 @@
+// 文件 → 打印…, 打印预览 and 导出 PDF…: the project as a document (a title
+// page, a section per screen with its dots, the screens' links and the
+// device table), laid out by report/ for the printer or a PDF file.
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/tform1.h"
+#include "report/report.h"
+
+
+hmi::report::ReportSource TForm1::reportSource() {
+    return {project(), LcdFonts(), QString::fromStdString(state_.FileName), QDateTime::currentDateTime(),
+            IsModified()};
+}
+
+void TForm1::wireReport() {
+    QMenu* file = findChild<QMenu*>(QStringLiteral("FileMenu"));
+    const auto add = [&](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (file) file->insertAction(N10, action);
+        return action;
+    };
+    if (file) file->insertSeparator(N10);
+    ExportPdfAction = add("ExportPdfAction", QStringLiteral("导出 PDF…"));
+    PrintPreviewAction = add("PrintPreviewAction", QStringLiteral("打印预览"));
+    PrintAction = add("PrintAction", QStringLiteral("打印…"));
+    PrintAction->setShortcut(QKeySequence::Print);
+    if (file) file->insertSeparator(N10);
+    connect(ExportPdfAction, &QAction::triggered, this, &TForm1::ExportPdfClick);
+    connect(PrintPreviewAction, &QAction::triggered, this, &TForm1::PrintPreviewClick);
+    connect(PrintAction, &QAction::triggered, this, &TForm1::PrintClick);
+
+    askPdfFileName = [this] {
+        return runFileDialog(true, QStringLiteral("导出 PDF"), QStringLiteral("PDF   (*.pdf)"), QStringLiteral("pdf"));
+    };
+    askPrintSettings = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("打印"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+    showPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+        QPrintPreviewDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("打印预览"));
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* shown) { paint(*shown); });
+        dialog.exec();
+    };
+}
+
+QPrinter& TForm1::printer() {
+    if (!printer_) {
+        printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageLayout(hmi::report::DefaultPageLayout());
+    }
+    printer_->setDocName(hmi::report::ReportFileLabel(QString::fromStdString(state_.FileName)));
+    return *printer_;
+}
+
+void TForm1::PrintClick() {
+    QPrinter& target = printer();
+    if (!askPrintSettings || !askPrintSettings(target)) return;
+    const QPageRanges pages = target.printRange() == QPrinter::PageRange ? target.pageRanges() : QPageRanges();
+    if (!hmi::report::PaintReport(reportSource(), target, pages))
+        showMessage(QStringLiteral("打印"), QStringLiteral("无法在打印机“%1”上打印。").arg(target.printerName()));
+}
+
+void TForm1::PrintPreviewClick() {
+    if (!showPrintPreview) return;
+    const hmi::report::ReportSource source = reportSource();
+    showPrintPreview(printer(), [&source](QPrinter& shown) {
+        const QPageRanges pages = shown.printRange() == QPrinter::PageRange ? shown.pageRanges() : QPageRanges();
+        hmi::report::PaintReport(source, shown, pages);
+    });
+}
+
+void TForm1::ExportPdfClick() {
+    const QString path = askPdfFileName ? askPdfFileName() : QString();
+    if (path.isEmpty()) return;
+    if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
+        showMessage(QStringLiteral("导出 PDF"), *err);
+}

@@ -1,0 +1,149 @@
+// 文件 → 打印…, 打印预览 and 导出 PDF… through the window's hooks: each makes
+// the report of the project shown, on the window's printer or in a PDF file,
+// and no dialog blocks.
+#include <QAction>
+#include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "../report/reportfixture.h"
+#include "formdriver.h"
+#include "pdfpages.h"
+
+using hmi::test::PdfPageCount;
+using hmi::test::PdfText;
+using hmi::test::Squeezed;
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+    struct Driver : FormDriver {
+        QTemporaryDir dir;
+        Driver() {
+            w.FontSearchPath = {HMI_FONT_DIR};
+            load(std::move(*hmi::test::ReportFixture()));
+            state().FileName = dir.filePath(QStringLiteral("plant.hmi")).toStdString();
+        }
+        QString path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+        void trigger(const char* action) { find<QAction>(action)->trigger(); }
+        // The print dialog, answered: the printer writes a PDF file.
+        void printTo(const QString& pdf, std::function<void(QPrinter&)> setUp = {}) {
+            w.askPrintSettings = [pdf, setUp](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                if (setUp) setUp(printer);
+                return true;
+            };
+        }
+    };
+
+    static bool HasReportOfFixture(const QString& pdf) {
+        const QString text = Squeezed(PdfText(pdf));
+        return text.contains(QStringLiteral("画面项目文档")) && text.contains(QStringLiteral("画面1主画面")) &&
+               text.contains(QStringLiteral("故障")) && text.contains(QStringLiteral("TV5")) &&
+               text.contains(QStringLiteral("plant.hmi"));
+    }
+
+private slots:
+    void threeActionsInTheFileMenu() {
+        Driver d;
+        const QList<QAction*> file = d.find<QMenu>("FileMenu")->actions();
+        const struct { const char* name; const char* caption; } actions[] = {
+            {"PrintAction", "打印…"}, {"PrintPreviewAction", "打印预览"}, {"ExportPdfAction", "导出 PDF…"}};
+        for (const auto& a : actions) {
+            QAction* action = d.find<QAction>(a.name);
+            QVERIFY2(file.contains(action), a.name);
+            QCOMPARE(action->text(), QString::fromUtf8(a.caption));
+        }
+        QCOMPARE(d.find<QAction>("PrintAction")->shortcut(), QKeySequence(QKeySequence::Print));
+        QVERIFY(file.indexOf(d.find<QAction>("PrintAction")) < file.indexOf(d.find<QAction>("N10")));  // 退出 last
+    }
+
+    void exportPdfWritesTheReportToTheChosenFile() {
+        Driver d;
+        int asked = 0;
+        QString answer;
+        d.w.askPdfFileName = [&] { ++asked; return answer; };
+        d.trigger("ExportPdfAction");  // cancelled
+        QCOMPARE(asked, 1);
+        QVERIFY(QDir(d.dir.path()).entryList(QDir::Files).isEmpty());
+
+        answer = d.path("plant.pdf");
+        d.trigger("ExportPdfAction");
+        QVERIFY(HasReportOfFixture(answer));
+        QVERIFY(!PdfText(answer, 1).contains(QStringLiteral("未保存")));
+        QVERIFY(d.messages.isEmpty());
+
+        // A file that cannot be written is named in a message.
+        answer = d.path("missing/plant.pdf");
+        d.trigger("ExportPdfAction");
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY(d.messages.front().contains(answer));
+    }
+
+    void printPaintsTheSamePagesOnThePrinter() {
+        Driver d;
+        d.w.askPdfFileName = [&] { return d.path("export.pdf"); };
+        d.trigger("ExportPdfAction");
+        const int pages = PdfPageCount(d.path("export.pdf"));
+        QVERIFY(pages >= 5);
+
+        d.w.askPrintSettings = [](QPrinter&) { return false; };  // cancelled
+        d.trigger("PrintAction");
+        QVERIFY(!QFile::exists(d.path("printed.pdf")));
+
+        d.printTo(d.path("printed.pdf"));
+        d.trigger("PrintAction");
+        QVERIFY(HasReportOfFixture(d.path("printed.pdf")));
+        QCOMPARE(PdfPageCount(d.path("printed.pdf")), pages);
+        QCOMPARE(hmi::test::PdfPageSize(d.path("printed.pdf")), QStringLiteral("595 x 842 pts (A4)"));
+
+        // A page range prints those pages, numbered as in the whole report.
+        d.printTo(d.path("range.pdf"), [](QPrinter& printer) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
+        });
+        d.trigger("PrintAction");
+        QCOMPARE(PdfPageCount(d.path("range.pdf")), 2);
+        QVERIFY(Squeezed(PdfText(d.path("range.pdf"), 1)).contains(QStringLiteral("第2页/共%1页").arg(pages)));
+        QVERIFY(Squeezed(PdfText(d.path("range.pdf"), 2)).contains(QStringLiteral("第3页/共%1页").arg(pages)));
+        QVERIFY(d.messages.isEmpty());
+    }
+
+    void previewPaintsOnThePrinterWhosePageSetUpIsKept() {
+        Driver d;
+        // The page set-up chosen when printing stays for the preview.
+        d.printTo(d.path("landscape.pdf"), [](QPrinter& printer) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+        });
+        d.trigger("PrintAction");
+        QCOMPARE(hmi::test::PdfPageSize(d.path("landscape.pdf")), QStringLiteral("842 x 595 pts (A4)"));
+
+        int shown = 0;
+        d.w.showPrintPreview = [&](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+            ++shown;
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+            printer.setOutputFileName(d.path("preview.pdf"));
+            paint(printer);
+        };
+        d.trigger("PrintPreviewAction");
+        QCOMPARE(shown, 1);
+        QVERIFY(HasReportOfFixture(d.path("preview.pdf")));
+        QCOMPARE(hmi::test::PdfPageSize(d.path("preview.pdf")), QStringLiteral("842 x 595 pts (A4)"));
+    }
+
+    void theReportFollowsTheDocument() {
+        Driver d;
+        d.editScreen(1, [](hmi::ScreenFields& f) { f.Description = "\xD0\xC2\xC3\xE8\xCA\xF6"; });  // 新描述
+        d.w.askPdfFileName = [&] { return d.path("after.pdf"); };
+        d.trigger("ExportPdfAction");
+        const QString text = Squeezed(PdfText(d.path("after.pdf")));
+        QVERIFY(text.contains(QStringLiteral("画面1新描述")));
+        QVERIFY(!text.contains(QStringLiteral("主画面")));
+        // The title page says that the document is not the file's.
+        QVERIFY(Squeezed(PdfText(d.path("after.pdf"), 1)).contains(QStringLiteral("plant.hmi（有未保存的修改")));
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"

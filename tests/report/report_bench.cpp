@@ -1,0 +1,121 @@
+// The report of a full project: 40 screens of 48 elements each, every kind
+// on every screen, laid out without overlaps (2 x 2 cells each). Measured
+// in the process (the PDF against the 40 screens as PNG files, what hmitool
+// render writes) and through the command line (hmitool report against
+// hmitool render of the same file). Run it on one core: taskset -c 0.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "lcd/dotimage.h"
+#include "model/operations.h"
+#include "model/project.h"
+#include "projectfile/fontset.h"
+#include "projectfile/projectwriter.h"
+#include "report/report.h"
+
+namespace {
+
+std::unique_ptr<hmi::Project> FullProject() {
+    using namespace hmi;
+    auto project = std::make_unique<Project>();
+    project->ScreenCount = MaxScreens;
+    const std::string characters[] = {"\xCE\xC2", "\xB6\xC8", "\xD1\xB9", "\xC1\xA6", "\xC1\xF7", "\xC1\xBF"};
+    for (int p = 1; p <= MaxScreens; ++p) {
+        Screen& screen = project->screen(p);
+        screen.ScreenNumber = p;
+        screen.UpScreen = p == 1 ? MaxScreens : p - 1;
+        screen.DownScreen = p == MaxScreens ? 1 : p + 1;
+        screen.Description = "\xBB\xAD\xC3\xE6" + std::to_string(p);  // 画面p
+        for (int e = 1; e <= MaxElements; ++e) {
+            const auto kind = static_cast<ElementKind>((e - 1) % 6 + 1);
+            PlaceElement(screen, e, kind, ((e - 1) % 12) * 2, ((e - 1) / 12) * 2);
+            Element& element = screen.element(e);
+            element.DeviceNumber = 100 * p + e;
+            element.Text = characters[e % 6];
+            element.Digits = 2;
+            element.Width = element.Height = 2;
+            element.Key = e % 8;
+            element.KeyAction = e % 2;
+            element.TargetScreen = (p + e) % MaxScreens + 1;
+            element.Settable = element.LimitsOn = 1;
+            element.Upper = 99;
+            for (int v = 0; v < 16; ++v) element.ValueTexts[static_cast<std::size_t>(v)] = characters[v % 6];
+        }
+    }
+    return project;
+}
+
+struct Fixture {
+    std::unique_ptr<hmi::Project> project = FullProject();
+    hmi::FontSet fonts;
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("full.hmi"));
+    Fixture() {
+        hmi::LoadFonts({HMI_FONT_DIR}, {true, true}, fonts);
+        hmi::WriteProjectFile(*project, file.toStdString(), {HMI_FONT_DIR});
+    }
+};
+
+Fixture& Full() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_ReportPdf(benchmark::State& state) {
+    Fixture& f = Full();
+    const hmi::report::ReportSource source{*f.project, f.fonts, f.file, QDateTime::currentDateTime()};
+    qsizetype bytes = 0;
+    for (auto _ : state) bytes = hmi::report::ReportPdf(source).size();
+    state.counters["pdf_kB"] = static_cast<double>(bytes) / 1024;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(hmi::report::DefaultPageLayout());
+    state.counters["pages"] = hmi::report::PaintReport(source, writer).value_or(0);
+}
+BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFortyPngs(benchmark::State& state) {
+    Fixture& f = Full();
+    for (auto _ : state)
+        for (int p = 1; p <= hmi::MaxScreens; ++p)
+            if (hmi::SaveScreenPng(f.project->screen(p), f.fonts, 4, f.dir.filePath(QStringLiteral("s-%1.png").arg(p))))
+                state.SkipWithError("PNG not written");
+}
+BENCHMARK(BM_RenderFortyPngs)->Unit(benchmark::kMillisecond);
+
+void RunTool(benchmark::State& state, const QStringList& args) {
+    QProcess tool;
+    tool.setWorkingDirectory(Full().dir.path());
+    tool.start(QStringLiteral(HMITOOL_PATH), args + QStringList{"--fonts", HMI_FONT_DIR});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) state.SkipWithError("hmitool failed");
+}
+
+void BM_HmitoolReport(benchmark::State& state) {
+    for (auto _ : state) RunTool(state, {"report", "full.hmi", "-o", "full.pdf"});
+}
+BENCHMARK(BM_HmitoolReport)->Unit(benchmark::kMillisecond);
+
+void BM_HmitoolRender(benchmark::State& state) {
+    for (auto _ : state) RunTool(state, {"render", "full.hmi", "-o", "full.png"});
+}
+BENCHMARK(BM_HmitoolRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

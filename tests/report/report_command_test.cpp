@@ -1,0 +1,164 @@
+// hmitool report, read back with poppler-utils: the texts of the project are
+// real text in the PDF, its fonts are embedded, every page carries its
+// number, and each screen's dots on the page are those of hmitool render.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+
+#include "model/operations.h"
+#include "pdfpages.h"
+#include "projectfile/projectwriter.h"
+#include "reportfixture.h"
+#include "runprogram.h"
+#include "testsupport.h"
+
+using namespace hmi;
+using namespace hmi::test;
+
+namespace {
+
+RunResult RunTool(const TempDir& dir, const std::vector<std::string>& args) {
+    return RunProgram(HMITOOL_PATH, dir, args);
+}
+
+QString Q(const std::string& path) { return QString::fromStdString(path); }
+
+// Writes the project as p.hmi and its report as p.pdf in dir.
+QString Report(const TempDir& dir, const Project& project) {
+    EXPECT_FALSE(WriteProjectFile(project, dir.File("p.hmi"), {HMI_FONT_DIR}));
+    const RunResult r = RunTool(dir, {"report", "p.hmi", "-o", "p.pdf", "--fonts", HMI_FONT_DIR});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return Q(dir.File("p.pdf"));
+}
+
+// The text between two headings of the report.
+QString Between(const QString& text, const QString& from, const QString& to) {
+    const int start = text.indexOf(from);
+    const int end = text.indexOf(to, start + 1);
+    return start < 0 ? QString() : text.mid(start, end < 0 ? -1 : end - start);
+}
+
+}  // namespace
+
+TEST(ReportCommand, TheProjectsTextsDevicesAndLinksAreTextInThePdf) {
+    TempDir dir;
+    const QString pdf = Report(dir, *ReportFixture());
+    const QString text = Squeezed(PdfText(pdf));
+    // Title page: the file, the settings, the image and the check's problems.
+    for (const char* part : {"画面项目文档", "p.hmi", "画面数4", "RS232<->PLC", "COM1", "3分钟后", "蜂鸣器开",
+                             "面板映像可容纳300000字节", "画面3：下翻画面9"})
+        EXPECT_TRUE(text.contains(Squeezed(QString::fromUtf8(part)))) << part;
+    // Descriptions, texts, value texts, device names and what they do.
+    for (const char* part : {"画面1主画面", "画面2报警画面", "画面3参数设定", "画面7孤立画面", "温度", "ALARM报警",
+                             "停止", "运行", "故障", "D100", "M10", "TV5", "X0", "D200,D201", "M11",
+                             "5位，1位小数，十进制，有符号数；设定，下限-50，上限150，加密", "负逻辑",
+                             "跳转至画面3（参数设定）", "瞬时ONX0", "宽3格，高8格；零额度值0，满额度值1000"})
+        EXPECT_TRUE(text.contains(Squeezed(QString::fromUtf8(part)))) << part;
+
+    // Links: SET leads from screen 1 to 3, ∨ of screen 3 to no screen, and
+    // nothing leads to screen 7 but itself.
+    const QString links = Between(text, QStringLiteral("画面链接"), QStringLiteral("地址表"));
+    EXPECT_TRUE(links.contains(QStringLiteral("'SET'键：画面3（参数设定）"))) << links.toStdString();
+    EXPECT_TRUE(links.contains(QStringLiteral("画面9（不存在）")));
+    EXPECT_TRUE(links.contains(QStringLiteral("设定为OFFM5（功能键元件2）"))) << links.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("同一键已由元件2定义，此元件不起作用")));
+    const QString unreached = Between(links, QStringLiteral("没有画面通向的画面"), QStringLiteral("第"));
+    EXPECT_TRUE(unreached.contains(QStringLiteral("画面7孤立画面（位置4）"))) << unreached.toStdString();
+    EXPECT_FALSE(unreached.contains(QStringLiteral("主画面")));
+    EXPECT_FALSE(unreached.contains(QStringLiteral("参数设定")));
+
+    // The device table as 地址表 shows it: D200 before D201, the 32-bit note.
+    const QString devices = text.mid(text.lastIndexOf(QStringLiteral("地址表")));
+    EXPECT_TRUE(devices.contains(QStringLiteral("D200117棒状图显示32位（高位D201）"))) << devices.toStdString();
+    EXPECT_LT(devices.indexOf(QStringLiteral("M10")), devices.indexOf(QStringLiteral("D100")));
+}
+
+TEST(ReportCommand, EveryPageCarriesItsNumberAndTheFileName) {
+    // A screen of 48 elements and a dynamic text of 256 values: the tables
+    // go on over several pages.
+    auto project = ReportFixture();
+    Screen& full = project->screen(4);
+    for (int e = 1; e < MaxElements; ++e) {
+        PlaceElement(full, e, KindRegister, (e % 4) * 6, (e / 4) % 7);
+        full.element(e).DeviceNumber = 1000 + e;
+    }
+    PlaceElement(full, MaxElements, KindDynamicText, 0, 6);
+    Element& many = full.element(MaxElements);
+    for (int v = 0; v < ValueTextCount; ++v) many.ValueTexts[static_cast<std::size_t>(v)] = "V" + std::to_string(v);
+
+    TempDir dir;
+    const QString pdf = Report(dir, *project);
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GE(pages, 8);
+    for (int n = 1; n <= pages; ++n) {
+        const QString text = Squeezed(PdfText(pdf, n));
+        EXPECT_TRUE(text.contains(QStringLiteral("第%1页/共%2页").arg(n).arg(pages))) << "page " << n;
+        EXPECT_TRUE(text.contains(QStringLiteral("p.hmi"))) << "page " << n;
+    }
+    // A table that goes on names its section and repeats its heading row.
+    const int last = PdfPageWith(pdf, QStringLiteral("V255"));
+    ASSERT_GT(last, PdfPageWith(pdf, QStringLiteral("V0")));
+    const QString goesOn = Squeezed(PdfText(pdf, last));
+    EXPECT_TRUE(goesOn.startsWith(QStringLiteral("画面7孤立画面（续）元件数值文本"))) << goesOn.toStdString();
+    EXPECT_EQ(PdfPageWith(pdf, QStringLiteral("画面链接")), last + 1);
+}
+
+TEST(ReportCommand, FontsAreEmbeddedAndCleanProjectsHaveNoProblems) {
+    auto project = ReportFixture();
+    project->screen(3).DownScreen = 1;
+    TempDir dir;
+    const QString pdf = Report(dir, *project);
+    const std::vector<PdfFont> fonts = PdfFonts(pdf);
+    ASSERT_FALSE(fonts.empty());
+    for (const PdfFont& font : fonts) EXPECT_TRUE(font.Embedded) << font.Name.toStdString();
+    EXPECT_TRUE(fonts.front().Name.contains(QStringLiteral("WenQuanYi"))) << fonts.front().Name.toStdString();
+    EXPECT_TRUE(Squeezed(PdfText(pdf, 1)).contains(QStringLiteral("检查项目无")));
+    EXPECT_EQ(PdfPageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
+}
+
+TEST(ReportCommand, EachScreensDotsAreThoseOfRender) {
+    const auto project = ReportFixture();
+    TempDir dir;
+    const QString pdf = Report(dir, *project);
+    for (int p = 1; p <= 3; ++p) {
+        const std::string png = "s" + std::to_string(p) + ".png";
+        const RunResult r = RunTool(dir, {"render", "p.hmi", "--screen", std::to_string(p), "--scale", "1", "-o",
+                                          png, "--fonts", HMI_FONT_DIR});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const DotPicture expected = DotsOfRenderedPng(Q(dir.File(png)));
+        ASSERT_GT(expected.LitCount(), 20) << "screen " << p;
+
+        const QString heading = QStringLiteral("画面%1").arg(project->screen(p).ScreenNumber);
+        const int page = PdfPageWith(pdf, heading + (p == 1 ? "主画面" : p == 2 ? "报警画面" : "参数设定"));
+        ASSERT_GT(page, 0) << "screen " << p;
+        double dotPixels = 0;
+        const std::optional<DotPicture> shown = LcdDotsOnPage(PdfPageImage(pdf, page, 150), &dotPixels);
+        ASSERT_TRUE(shown) << "screen " << p;
+        // At least 2.5 mm per 8 dots: 150 / 25.4 * 2.5 / 8 pixels per dot.
+        EXPECT_GE(dotPixels, 150 / 25.4 * 2.5 / 8);
+        for (int y = 0; y < LcdDotRows; ++y)
+            for (int x = 0; x < LcdDotColumns; ++x)
+                ASSERT_EQ(shown->At(x, y), expected.At(x, y)) << "screen " << p << " dot " << x << ", " << y;
+    }
+}
+
+TEST(ReportCommand, RefusesBadCommandLinesAndFiles) {
+    TempDir dir;
+    ASSERT_FALSE(WriteProjectFile(*ReportFixture(), dir.File("p.hmi"), {HMI_FONT_DIR}));
+    EXPECT_EQ(RunTool(dir, {"report", "p.hmi"}).status, 2);
+    EXPECT_EQ(RunTool(dir, {"report", "-o", "x.pdf"}).status, 2);
+    EXPECT_EQ(RunTool(dir, {"report", "p.hmi", "-o", "x.pdf", "--bogus"}).status, 2);
+    EXPECT_EQ(RunTool(dir, {"report", "missing.hmi", "-o", "x.pdf"}).status, 1);
+    WriteFileBytes(dir.File("notes.txt"), Bytes{'n', 'o', 't', 'e', 's', '\n'});
+    EXPECT_EQ(RunTool(dir, {"report", "notes.txt", "-o", "x.pdf"}).status, 1);  // not a project file
+    EXPECT_FALSE(QFile::exists(Q(dir.File("x.pdf"))));
+    const RunResult unwritable = RunTool(dir, {"report", "p.hmi", "-o", "no/such/folder/x.pdf"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("no/such/folder/x.pdf"), std::string::npos) << unwritable.err;
+    // Without font files the report is still written; the check lists them.
+    TempDir noFonts;
+    const RunResult r = RunTool(dir, {"report", "p.hmi", "-o", "bare.pdf", "--fonts", noFonts.Path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Squeezed(PdfText(Q(dir.File("bare.pdf")), 1)).contains(QStringLiteral("项目：找不到字库文件")));
+}
