@@ -1,14 +1,12 @@
 #include "devices_command.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "devices/devicetable.h"
 #include "devices/devicetableexport.h"
 #include "model/readcorrections.h"
-#include "projectfile/filecommands.h"
-#include "projectfile/projectreader.h"
+#include "projectinput.h"
 
 namespace hmi::tool {
 
@@ -24,20 +22,13 @@ int RunDevices(const Args& args) {
         PrintError("usage: hmitool devices FILE.hmi [--csv]");
         return ExitUsage;
     }
-    auto project = std::make_unique<Project>();
-    auto image = std::make_unique<ImageBuffer>();
-    ReadOutcome outcome;
-    std::optional<FileError> err = ReadProjectFile(input, *project, *image, &outcome);
     // What the editor refuses to open has no table there either.
-    if (!err && !outcome.HoldsProject) err = FileError{input, NoProjectReason};
-    if (err) {
-        PrintError(err->Message());
-        return ExitFailure;
-    }
+    std::optional<ProjectInput> project = ReadProjectInput(input);
+    if (!project) return ExitFailure;
     // The rows the editor shows for this file, which it opens with these
     // corrections (they only matter for files of other programs).
-    CorrectForEditing(*project);
-    const std::vector<DeviceRow> rows = DeviceRows(*project);
+    CorrectForEditing(*project->Model);
+    const std::vector<DeviceRow> rows = DeviceRows(*project->Model);
     const std::string text = csv ? DeviceTableCsv(rows, CsvStyle::Stream) : DeviceTableText(rows);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "lcd/dotimage.h"
+#include "model/readcorrections.h"
 #include "projectinput.h"
 #include "simulatescript.h"
 #include "simulator/deviceuse.h"
@@ -151,6 +152,9 @@ int RunSimulate(const Args& args) {
     }
     std::optional<ProjectInput> project = ReadProjectInput(run.Input);
     if (!project) return ExitFailure;
+    // The panel the editor's 模拟运行 shows for this file, which it opens
+    // with these corrections (they only matter for files of other programs).
+    CorrectForEditing(*project->Model);
     const Project& model = *project->Model;
     if (model.ScreenCount < 1) {
         PrintError(run.Input + ": the project has no screen");
