@@ -311,7 +311,7 @@ void TForm1::OfferRecovery() {
         // The restored project belongs to its original file and is not saved.
         state_.FileName = copy.FileName;
         setWindowTitle(copy.FileName.empty() ? CaptionUnnamed() : CaptionForFile(FromUtf8(copy.FileName)));
-        AdoptProjectJustRead(std::move(restored), Document::Origin::Restored, outcome.PortOutsideList);
+        AdoptProjectJustRead(std::move(restored), Document::Origin::Restored, outcome.PortOutsideList, outcome.Lost);
         // This run's own copy is written before the left-over one goes, so a
         // second crash right after restoring still leaves the work behind.
         if (const auto error = recovery_->WriteNow(project(), state_.FileName)) {

@@ -161,7 +161,7 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
         if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
         ImageLength = r.ImageLength;
         AdoptProjectJustRead(std::move(read), download ? Document::Origin::ReadBack : Document::Origin::Opened,
-                             r.PortOutsideList, otherPort);
+                             r.PortOutsideList, r.Lost, otherPort);
         if (!download) recent_->Add(FromUtf8(state_.FileName));
     }
     if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
@@ -169,7 +169,7 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
 }
 
 void TForm1::AdoptProjectJustRead(hmi::Project project, Document::Origin origin, bool portOutsideList,
-                                  const QString& keepPort) {
+                                  std::vector<hmi::LostValue> lost, const QString& keepPort) {
     // A file saved for a port beyond COM1..COM8 reads as COM1; show the port
     // it was saved for (the one still chosen, or the one the editor
     // remembers), so a download goes where it went before.
@@ -177,10 +177,14 @@ void TForm1::AdoptProjectJustRead(hmi::Project project, Document::Origin origin,
                          : portOutsideList   ? PortComboBox::RememberedPort()
                                              : QString();
     if (!port.isEmpty()) project.ComPort = -1;
+    const bool valuesLost = !lost.empty();
+    check_.SetLostOnReading(std::move(lost));
     document_->Replace(std::move(project), origin);
     SettingsToControls();
     if (!port.isEmpty()) ComboBox9->ShowOtherPort(port);
     ShowProjectJustRead();
+    // Values lost on reading are shown at once, as problems are after a save.
+    if (valuesLost) reviewProblemsOnSave();
 }
 
 void TForm1::ShowProjectJustRead() {

@@ -71,7 +71,10 @@ void TForm1::wireLcdCommands(QWidget* client) {
     connect(document_, &Document::screenChanged, this, [this] { check_.ScreensChanged(); });
     connect(document_, &Document::screenCountChanged, this, [this] { check_.ScreensChanged(); });
     connect(document_, &Document::settingsChanged, this, [this] { check_.ScreensChanged(); });
-    connect(document_, &Document::projectReplaced, this, [this] { check_.Reset(); });
+    connect(document_, &Document::projectReplaced, this, [this](Document::Origin origin) {
+        check_.Reset();
+        if (origin == Document::Origin::New) check_.SetLostOnReading({});  // a project read sets its own
+    });
     connect(document_, &Document::changed, this, [this] {
         if (ProblemDock->isVisible()) CheckTimer->start();
     });

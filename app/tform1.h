@@ -385,9 +385,11 @@ private:
     // A project just read becomes the document: a file saved for a port
     // beyond COM1..COM8 keeps ComPort -1 and shows keepPort, or else the
     // remembered port; then the screen list and the first screen are shown
-    // and the user is told of values that had to be corrected.
+    // and the user is told of values that had to be corrected; values the
+    // file did not give back as written are listed by the project check,
+    // shown at once.
     void AdoptProjectJustRead(hmi::Project project, Document::Origin origin, bool portOutsideList,
-                              const QString& keepPort = QString());
+                              std::vector<hmi::LostValue> lost, const QString& keepPort = QString());
     // Fills the screen list and shows the first screen, or nothing.
     void ShowProjectJustRead();
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -35,7 +35,7 @@ std::vector<ProjectProblem> IncrementalCheck::Problems(const Project& project, c
         screens.push_back(*screens_[i]);
         fileBytes += *blockBytes_[i];
     }
-    return MergeProblems(CheckProjectWide(project, fileBytes, fonts), screens);
+    return WithLostOnReading(lostOnReading_, MergeProblems(CheckProjectWide(project, fileBytes, fonts), screens));
 }
 
 }  // namespace hmi

@@ -22,9 +22,12 @@ public:
     void ScreensChanged();
     // Anything may have changed (a new project, other fonts).
     void Reset();
+    // The values the file just read did not give back as written (the
+    // reader's notes); listed first until other notes, or none, are given.
+    void SetLostOnReading(std::vector<LostValue> lost) { lostOnReading_ = std::move(lost); }
 
-    // The problems of the project as CheckProject gives them, checking
-    // again what changed since the last call.
+    // The problems of the project as CheckProject gives them, after those
+    // lost on reading, checking again what changed since the last call.
     std::vector<ProjectProblem> Problems(const Project& project, const FontSet& fonts);
 
     // Screens checked again by the last call of Problems.
@@ -34,6 +37,7 @@ private:
     std::array<std::optional<std::vector<ProjectProblem>>, MaxScreens + 1> screens_;
     std::array<std::optional<std::size_t>, MaxScreens + 1> blockBytes_;
     int screensChecked_ = 0;
+    std::vector<LostValue> lostOnReading_;
 };
 
 }  // namespace hmi

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
+#include "devices/elementdevices.h"
 #include "lcd/dotpicture.h"
 #include "lcd/elementdots.h"
 #include "lcd/textcharacters.h"
 #include "model/projectextent.h"
 #include "projectfile/fieldtags.h"
-#include "projectfile/keptdescription.h"
 #include "projectfile/projectwriter.h"
 
 namespace hmi {
@@ -113,23 +114,24 @@ private:
                 "画面号 " + Str(screen.ScreenNumber) + " 与画面 " + Str(q) + " 相同");
             break;
         }
-        const std::pair<const char*, std::int32_t> screenFields[] = {
-            {"画面号", screen.ScreenNumber}, {"上翻画面", screen.UpScreen}, {"下翻画面", screen.DownScreen}};
-        for (const auto& [label, value] : screenFields)
-            if (value < 0 || value > MaxScreens)
-                Add(ProblemKind::UnkeepableValue, p, 0,
-                    std::string(label) + " " + Str(value) + " 超出 0..40，文件不保存它，其后画面的该值读回时会错位");
         if (!numbers_.count(screen.UpScreen))
             Add(ProblemKind::ScreenLink, p, 0, "上翻画面 " + Str(screen.UpScreen) + " 不是本项目的画面号");
         if (!numbers_.count(screen.DownScreen))
             Add(ProblemKind::ScreenLink, p, 0, "下翻画面 " + Str(screen.DownScreen) + " 不是本项目的画面号");
         CheckKeptText(p, 0, "画面描述", screen.Description);
-        if (!DescriptionIsKept(screen.Description))
-            Add(ProblemKind::UnkeepableValue, p, 0, "画面描述以 C0 C0 C0 C0 开头，读回时被当作描述的结束，本描述及其后的描述都会丢失");
 
-        CheckFreeSlots(p, screen);
+        // Values the file cannot keep: the screen's own where its fields
+        // are checked, each slot's before its element's other problems.
+        const std::vector<LostValue> lost = ValuesLostInFile(project_, p);
+        auto nextLost = lost.begin();
+        const auto addLostUpTo = [&](int slot) {
+            for (; nextLost != lost.end() && nextLost->Element <= slot; ++nextLost)
+                problems_.push_back(LostValueProblem(*nextLost));
+        };
+        addLostUpTo(0);
         std::vector<std::pair<int, Box>> boxes;
         for (int e = 1; e <= MaxElements; ++e) {
+            addLostUpTo(e);
             const Element* present = PresentElement(screen, e);
             if (!present) continue;
             const int k = screen.element(e).Present;
@@ -145,36 +147,20 @@ private:
         }
     }
 
-    // A free slot's fields are written too: a 0xC0 among them shifts the
-    // later values of its section on reading.
-    void CheckFreeSlots(int p, const Screen& screen) {
-        for (int e = 1; e <= MaxElements; ++e) {
-            const Element& slot = screen.element(e);
-            if (slot.Present != 0) continue;
-            for (const OneByteField& f : OneByteFields)
-                if ((static_cast<std::uint32_t>(slot.*f.Field) & 0xFF) == 0xC0)
-                    Add(ProblemKind::UnkeepableValue, p, e,
-                        std::string("空元件位的") + FieldLabel(f.Tag) + "仍为 " + Str(slot.*f.Field) +
-                            "，存入文件为 0xC0，读回时同段其后的值会错位");
-        }
-    }
-
     void CheckElement(int p, int e, const Element& element) {
         for (const OneByteField& f : OneByteFields) {
             const std::int32_t v = element.*f.Field;
-            const std::string label = FieldLabel(f.Tag);
-            // Any field: a 0xC0 byte ends its line's values on reading.
-            if ((static_cast<std::uint32_t>(v) & 0xFF) == 0xC0)
+            const std::uint32_t kept = static_cast<std::uint32_t>(v) & 0xFF;
+            // A kept byte of 0xC0 is one of the values lost in the file.
+            if ((v < 0 || v > 255) && kept != 0xC0 && KindUsesField(element.Kind, f.Tag))
                 Add(ProblemKind::UnkeepableValue, p, e,
-                    label + " " + Str(v) + " 存入文件为 0xC0，读回时同段其后的值会错位");
-            else if ((v < 0 || v > 255) && KindUsesField(element.Kind, f.Tag))
-                Add(ProblemKind::UnkeepableValue, p, e,
-                    label + " " + Str(v) + " 超出文件的一个字节（0..255），读回时为 " +
-                        Str(static_cast<std::uint32_t>(v) & 0xFF));
+                    std::string(FieldLabel(f.Tag)) + " " + Str(v) + " 超出文件的一个字节（0..255），读回时为 " +
+                        Str(kept));
         }
         if (element.Kind > KindText && (element.DeviceNumber < 0 || element.DeviceNumber > 65535))
             Add(ProblemKind::UnkeepableValue, p, e,
                 "软元件号 " + Str(element.DeviceNumber) + " 超出文件的两个字节（0..65535）");
+        CheckHighWord(p, e, element);
         if (element.Kind == KindFunctionKey && element.KeyAction == 1 && !numbers_.count(element.TargetScreen))
             Add(ProblemKind::ScreenLink, p, e, "跳转至画面 " + Str(element.TargetScreen) + " 不是本项目的画面号");
         if (element.Kind == KindText) {
@@ -189,6 +175,17 @@ private:
                 CheckGlyphs(p, e, label, text);
             }
         }
+    }
+
+    // A 32-bit value keeps its high word in the word after its low word;
+    // the last word of a kind has none, so the panel keeps 16 bits.
+    void CheckHighWord(int p, int e, const Element& element) {
+        if (element.Kind != KindRegister && element.Kind != KindBarGraph) return;
+        if (!IsWide(element)) return;
+        const std::optional<Device> low = WordOf(element);
+        if (!low || NextWord(*low)) return;
+        Add(ProblemKind::MissingHighWord, p, e,
+            "32 位数值的低位在 " + DeviceName(*low) + "，其后没有高位软元件：面板只能保存 16 位（0..65535）");
     }
 
     void CheckKeptText(int p, int e, const std::string& label, const std::string& text) {
@@ -304,6 +301,66 @@ std::vector<ProjectProblem> MergeProblems(const std::vector<ProjectProblem>& pro
                 all.push_back(problem);
     for (const ProjectProblem& problem : projectWide)
         if (problem.Kind == ProblemKind::ImageTooLarge) all.push_back(problem);
+    return all;
+}
+
+namespace {
+
+const char* ScreenFieldLabel(std::uint8_t tag) {
+    return tag == 0x85 ? "画面号" : tag == 0x86 ? "上翻画面" : "下翻画面";
+}
+
+const char* RecordLabel(std::uint8_t tag) {
+    return tag == 0x84 ? "软元件号" : tag == 0x92 ? "上限" : "下限";
+}
+
+std::string LostInModelMessage(const LostValue& lost) {
+    const std::string value = Str(lost.Value);
+    switch (lost.Cause) {
+    case LossCause::FillByteInSection:
+        return (lost.FreeSlot ? std::string("空元件位的") + FieldLabel(lost.Tag) + "仍为 " + value
+                              : std::string(FieldLabel(lost.Tag)) + " " + value) +
+               "，存入文件为 0xC0，读回时同段其后的值会错位";
+    case LossCause::ScreenValueLeftOut:
+        return std::string(ScreenFieldLabel(lost.Tag)) + " " + value + " 超出 0..40，文件不保存它，其后画面的该值读回时会错位";
+    case LossCause::DescriptionAsEnd:
+        return "画面描述以 C0 C0 C0 C0（览览）开头，读回时被当作描述的结束，本描述及其后的描述都会丢失";
+    case LossCause::SlotNamesOther:
+        return "元件位 " + Str(lost.Element) + " 的元件号为 " + value + "（应为 0 或 " + Str(lost.Element) + "），" +
+               (lost.Value >= 1 && lost.Value <= MaxElements ? "读回时其数值记到元件 " + value + " 上"
+                                                             : std::string("读回时其数值丢失"));
+    case LossCause::ValueTextAsEnd:
+        return "值 " + Str(lost.Index) + " 的文本以 00 C0 C0 C0 开头，读回时被当作文本段的结束，其后的值文本会错位";
+    case LossCause::RecordValueAsEnd:
+        return std::string(RecordLabel(lost.Tag)) + " " + value + " 存入文件为 " +
+               (lost.Tag == 0x84 ? "C0 C0" : "C0 C0 C0 C0") + "，读回时被当作记录的结束而丢失";
+    }
+    return {};
+}
+
+std::string LostInFileMessage(const LostValue& lost) {
+    if (lost.Cause == LossCause::DescriptionAsEnd)
+        return "文件中本画面的描述以 C0 C0 C0 C0（览览）开头，读取时被当作描述的结束，本画面及其后画面的描述读回有误";
+    if (lost.Cause == LossCause::FillByteInSection)
+        return std::string("文件中的") + FieldLabel(lost.Tag) +
+               "为 0xC0，读取时被当作该段的结束，本画面其后元件的" + FieldLabel(lost.Tag) + "读回有误";
+    return "文件中的值读回有误：" + LostInModelMessage(lost);
+}
+
+}  // namespace
+
+ProjectProblem LostValueProblem(const LostValue& lost) {
+    if (lost.FoundInFile)
+        return {ProblemKind::LostOnReading, lost.Position, lost.Element, LostInFileMessage(lost)};
+    return {ProblemKind::UnkeepableValue, lost.Position, lost.Element, LostInModelMessage(lost)};
+}
+
+std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foundInFile,
+                                              std::vector<ProjectProblem> problems) {
+    std::vector<ProjectProblem> all;
+    all.reserve(foundInFile.size() + problems.size());
+    for (const LostValue& lost : foundInFile) all.push_back(LostValueProblem(lost));
+    all.insert(all.end(), std::make_move_iterator(problems.begin()), std::make_move_iterator(problems.end()));
     return all;
 }
 

@@ -11,6 +11,7 @@
 
 #include "model/project.h"
 #include "projectfile/fontset.h"
+#include "projectfile/lostvalues.h"
 
 namespace hmi {
 
@@ -23,6 +24,8 @@ enum class ProblemKind {
     FontFileMissing,        // a font file the texts need was not found
     UnkeepableValue,        // the file cannot keep the value as entered
     ImageTooLarge,          // the file would not fit the panel's image
+    LostOnReading,          // the file read held a value that did not read back as written
+    MissingHighWord,        // a 32-bit value at the last word of its kind has no high word
 };
 
 struct ProjectProblem {
@@ -50,6 +53,14 @@ std::vector<ProjectProblem> CheckScreen(const Project& project, int p, const Fon
 std::vector<ProjectProblem> CheckProjectWide(const Project& project, std::size_t fileBytes, const FontSet& fonts);
 std::vector<ProjectProblem> MergeProblems(const std::vector<ProjectProblem>& projectWide,
                                           const std::vector<std::vector<ProjectProblem>>& screens);
+
+// A value the file cannot keep (ValuesLostInFile) as a problem of kind
+// UnkeepableValue, or, found by the reader in a file, of kind LostOnReading.
+ProjectProblem LostValueProblem(const LostValue& lost);
+// The values a reader found lost in the file just read, as problems, put
+// before the problems of the project read from it.
+std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foundInFile,
+                                              std::vector<ProjectProblem> problems);
 
 // "画面 p 元件 e：message", "画面 p：message" or "项目：message".
 std::string ProblemLine(const ProjectProblem& problem);

@@ -82,6 +82,7 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
             result.PortOutsideList = outcome.PortOutsideList;
             result.ImageLength = outcome.ImageLength;
             result.ImageIncomplete = ImageCutOff(outcome);
+            result.Lost = outcome.Lost;
         }
     }
     if (download) {

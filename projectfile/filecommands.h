@@ -22,6 +22,7 @@
 #include "model/project.h"
 #include "projectfile/fileerror.h"
 #include "projectfile/imagebuffer.h"
+#include "projectfile/lostvalues.h"
 
 namespace hmi {
 
@@ -77,6 +78,8 @@ struct ReadStepResult {
     // the first 300,001 bytes): the model holds it all, but a download would
     // send only a cut-off start, so it does not go on (Error says why).
     bool ImageIncomplete = false;
+    // Values of the file that did not read back as written (ReadOutcome).
+    std::vector<LostValue> Lost;
 };
 
 // Without a pending download: empties FileName and asks for a file to open.

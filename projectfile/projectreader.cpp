@@ -52,6 +52,7 @@ public:
                 !(At(i + 4) == 0 && At(i + 5) == Fill && At(i + 6) == Fill && At(i + 7) == Fill))
                 i = DynamicText(i);
             if (At(i) == 0xA3 && !FourFill(i + 2)) i = Description(i);
+            else if (At(i) == 0xA3) NoteDescriptionTakenForEnd(i);
             if (At(i) == 0xA4) Settings(i);
         }
     }
@@ -94,6 +95,7 @@ private:
 
     void ResetCounters() {
         counters_.fill(1);
+        sectionLines_.fill(0);
         descriptionCounter_ = 1;
     }
 
@@ -113,9 +115,13 @@ private:
 
     void OneByteSection(std::size_t i, std::uint8_t tag, std::int32_t Element::*field) {
         Screen& screen = project_.screen(At(i + 1));
+        const int line = sectionLines_[tag]++;
         for (std::size_t k = 2; k < 16; ++k) {
             const std::uint8_t v = At(i + k);
-            if (v == Fill) return;
+            if (v == Fill) {
+                NoteFillInSection(At(i + 1), tag, line, static_cast<int>(k) - 2);
+                return;
+            }
             const int slot = counters_[tag]++;
             if (!IsElementNumber(slot)) continue;
             Element& slotElement = screen.element(slot);
@@ -179,6 +185,30 @@ private:
         return i + 16;
     }
 
+    // A section of 48 slots ends on its fourth line after slot 48; a fill
+    // byte before that was the value of a slot (written as 192), and the
+    // section's later values now land on the wrong slots. Noted once for
+    // each section tag of a screen position, however often a file repeats it.
+    void NoteFillInSection(int p, std::uint8_t tag, int line, int index) {
+        constexpr int PerLine = 14;
+        const int slot = line * PerLine + index + 1;
+        bool& noted = noted_[static_cast<std::size_t>(p)][tag];
+        if (line > 3 || slot > MaxElements || noted) return;
+        noted = true;
+        lost_.push_back({LossCause::FillByteInSection, p, slot, tag, Fill, 0, false, true});
+    }
+
+    // Four fill bytes on a description line end the descriptions; in a
+    // file of this writer only the closing line has them, and the settings
+    // line follows it. More description lines after it: a description began
+    // with them and was taken for the end.
+    void NoteDescriptionTakenForEnd(std::size_t i) {
+        if (descriptionNoted_ || i + LineBytes >= size_ || At(i + LineBytes) != 0xA3) return;
+        if (!IsPosition(descriptionCounter_)) return;
+        descriptionNoted_ = true;
+        lost_.push_back({LossCause::DescriptionAsEnd, descriptionCounter_, 0, 0xA3, 0, 0, false, true});
+    }
+
     void Settings(std::size_t i) {
         const std::uint8_t rows = At(i + 1);
         if (rows >= 1 && rows <= MaxScreens + 1) project_.ScreenCount = rows - 1;
@@ -194,11 +224,24 @@ private:
     std::size_t size_;
     Project& project_;
     std::array<int, 256> counters_{};  // position counter of each section tag
+    std::array<int, 256> sectionLines_{};  // lines of each section tag in this block
     int descriptionCounter_ = 1;
     bool portOutsideList_ = false;
+    std::vector<LostValue> lost_;
+    // Per screen position and section tag: a fill byte in that section was noted.
+    std::array<std::array<bool, 256>, MaxScreens + 1> noted_{};
+    bool descriptionNoted_ = false;
 
 public:
     bool PortOutsideList() const { return portOutsideList_; }
+    // In screen and element order.
+    std::vector<LostValue> Lost() const {
+        std::vector<LostValue> lost = lost_;
+        std::stable_sort(lost.begin(), lost.end(), [](const LostValue& a, const LostValue& b) {
+            return a.Position != b.Position ? a.Position < b.Position : a.Element < b.Element;
+        });
+        return lost;
+    }
 };
 
 void FillImage(const std::uint8_t* data, std::size_t size, ImageBuffer& image) {
@@ -219,6 +262,7 @@ ReadOutcome ReadProjectBytes(const std::uint8_t* data, std::size_t size, Project
     scanner.Run();
     ReadOutcome outcome;
     outcome.PortOutsideList = scanner.PortOutsideList();
+    outcome.Lost = scanner.Lost();
     outcome.SelectFirstScreen = project.ScreenCount >= 1;
     outcome.ImageLength = ComputeImageLength(image);
     outcome.FileSize = size;

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/project.h"
 #include "projectfile/fileerror.h"
 #include "projectfile/imagebuffer.h"
+#include "projectfile/lostvalues.h"
 
 namespace hmi {
 
@@ -33,6 +35,11 @@ struct ReadOutcome {
     bool PortOutsideList = false;
     // The file begins as a project file does (StartsAsProjectFile).
     bool HoldsProject = false;
+    // Values of the file that did not read back as they were written (found
+    // in files of other programs): a one-byte field of 0xC0 in a section (the
+    // slot it stood for, once a section) and a description taken for the end
+    // of the descriptions. The model holds what the reader made of them.
+    std::vector<LostValue> Lost;
 };
 
 // The bytes begin as every project file does: with the Present section of

@@ -16,6 +16,7 @@ RegisterEntry::RegisterEntry(const ReadoutLayout& layout, std::uint32_t pattern)
         *d = static_cast<int>(magnitude % base);
         magnitude /= base;
     }
+    cut_ = magnitude != 0;
     cursor_ = static_cast<int>(digits_.size()) - 1;
 }
 
@@ -30,6 +31,7 @@ void RegisterEntry::Right() {
 }
 
 void RegisterEntry::Step(int by) {
+    changed_ = true;
     if (cursor_ < 0) {
         negative_ = !negative_;
         return;
@@ -40,6 +42,7 @@ void RegisterEntry::Step(int by) {
 }
 
 void RegisterEntry::Clear() {
+    changed_ = true;
     for (int& d : digits_) d = 0;
     negative_ = false;
 }
@@ -69,6 +72,7 @@ std::optional<std::int64_t> RegisterEntry::Number() const {
 }
 
 std::optional<std::uint32_t> RegisterEntry::AcceptedPattern(const Element& element) const {
+    if (ShowsCutValue()) return std::nullopt;
     const std::optional<std::int64_t> number = Number();
     if (!number) return std::nullopt;
     std::int64_t value = *number;
@@ -83,6 +87,12 @@ std::optional<std::uint32_t> RegisterEntry::AcceptedPattern(const Element& eleme
             return std::nullopt;
         pattern = static_cast<std::uint32_t>(value);
         if (!layout_.Wide) pattern &= 0xFFFFu;
+    }
+    // Without a word after the low word the high word is not kept: only what
+    // reads back the same from the low word alone is taken.
+    if (layout_.Wide && pattern > 0xFFFFu) {
+        const std::optional<Device> low = WordOf(element);
+        if (low && !NextWord(*low)) return std::nullopt;
     }
     if (element.LimitsOn != 0 && (value < element.Lower || value > element.Upper)) return std::nullopt;
     return pattern;

@@ -15,7 +15,9 @@ namespace hmi::sim {
 class RegisterEntry {
 public:
     // Starts from the register's bit pattern; digits that do not fit the
-    // readout are dropped from the left. The cursor is on the last digit.
+    // readout are dropped from the left (the entry then shows a value the
+    // register does not hold, see AcceptedPattern). The cursor is on the
+    // last digit.
     RegisterEntry(const ReadoutLayout& layout, std::uint32_t pattern);
 
     const ReadoutLayout& Layout() const { return layout_; }
@@ -38,8 +40,15 @@ public:
     // The pattern the register takes when the entry is confirmed, or nothing
     // when the register cannot hold the number or `element` has its limits
     // on and the number (the register's integer, decimals ignored) lies
-    // outside Lower..Upper.
+    // outside Lower..Upper. A 32-bit register at the last word of its kind
+    // has no high word and holds 0..65535 only. An entry that started from a
+    // value wider than the readout is refused until a digit or the sign is
+    // changed: its cells never showed the value it would write.
     std::optional<std::uint32_t> AcceptedPattern(const Element& element) const;
+
+    // The entry started from a value wider than its readout and no digit or
+    // sign has changed since.
+    bool ShowsCutValue() const { return cut_ && !changed_; }
 
 private:
     bool HasSignCell() const { return layout_.SignCell && !layout_.Hex; }
@@ -52,6 +61,8 @@ private:
     std::vector<int> digits_;  // most significant first
     bool negative_ = false;
     int cursor_ = 0;           // -1 the sign cell, else a digit
+    bool cut_ = false;         // the starting value had digits the readout dropped
+    bool changed_ = false;     // a digit or the sign was changed (↑, ↓, CLR)
 };
 
 }  // namespace hmi::sim

@@ -17,6 +17,7 @@
 #include "lcd/elementdots.h"
 #include "lcd/textcharacters.h"
 #include "model/operations.h"
+#include "projectfile/projectwriter.h"
 
 namespace {
 
@@ -218,6 +219,49 @@ private slots:
         QCOMPARE(d.state().CurrentElement, 2);
         QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxLed"));
         QCOMPARE(d.frame(), d.visual(2)->geometry());
+    }
+
+    // A file of another program holding a description that starts with
+    // 览览 and a jump target of 192: what they did to the file's later
+    // values is listed as soon as the file is open, and by 检查项目 until
+    // another project replaces it.
+    void checkListsWhatTheFileOpenedLost() {
+        QTemporaryDir dir;
+        hmi::Project other;
+        other.ScreenCount = 2;
+        for (int p = 1; p <= 2; ++p) other.screen(p).ScreenNumber = other.screen(p).UpScreen = other.screen(p).DownScreen = p;
+        other.screen(1).Description = "\xC0\xC0\xC0\xC0 one";
+        other.screen(2).Description = "two";
+        hmi::PlaceElement(other.screen(2), 3, hmi::KindFunctionKey, 0, 4);
+        other.screen(2).element(3).KeyAction = 1;
+        other.screen(2).element(3).TargetScreen = 192;
+        const QString path = dir.filePath(QStringLiteral("other.hmi"));
+        QVERIFY(!hmi::WriteProjectFile(other, path.toStdString(), {HMI_FONT_DIR}));
+
+        DotDriver d;
+        QVERIFY(d.w.OpenFile(path));
+        QVERIFY(d.shown(d.w.ProblemDock));
+        QTableWidget* table = d.find<QTableWidget>("ProblemTable");
+        const auto rowsSay = [&](const QString& part) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 2)->text().contains(part)) return true;
+            return false;
+        };
+        QVERIFY(table->rowCount() >= 2);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+        QVERIFY(table->item(0, 2)->text().startsWith(QStringLiteral("文件中本画面的描述以 C0 C0 C0 C0")));
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("3"));
+        QVERIFY(table->item(1, 2)->text().startsWith(QStringLiteral("文件中的跳转至画面为 0xC0")));
+
+        // Edits keep them listed; a new project has nothing of the file.
+        d.editElement(2, 3, [](hmi::Element& el) { el.PosX = 2; });
+        d.w.CheckProjectClick();
+        QVERIFY(rowsSay(QStringLiteral("文件中的跳转至画面为 0xC0")));
+        d.newProject();
+        d.addScreen();
+        d.w.CheckProjectClick();
+        QVERIFY(!rowsSay(QStringLiteral("文件中")));
     }
 
     void saveShowsProblemsAndDownloadAsksFirst() {

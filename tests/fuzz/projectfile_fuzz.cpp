@@ -1,5 +1,6 @@
 // Fuzzes the project file reader with arbitrary bytes, then writes the model
-// it left behind. Aborts when the model leaves its fixed tables' ranges.
+// it left behind. Aborts when the model, or the reader's notes of lost
+// values, leave the fixed tables' ranges.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -36,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const hmi::Screen& screen : project->Screens)
         for (const hmi::Element& element : screen.Elements)
             if (element.Present < 0 || element.Present > hmi::MaxElements) std::abort();
+    // Lost values name a place in the tables, each section at most once.
+    if (outcome.Lost.size() > static_cast<std::size_t>(hmi::MaxScreens) * 21 + 1) std::abort();
+    for (const hmi::LostValue& lost : outcome.Lost)
+        if (lost.Position < 1 || lost.Position > hmi::MaxScreens || lost.Element < 0 ||
+            lost.Element > hmi::MaxElements || !lost.FoundInFile)
+            std::abort();
 
     const std::vector<std::uint8_t> written = hmi::WriteProjectBytes(*project, Fonts());
     if (written.size() % 16 != 0 || written.size() < 48) std::abort();

@@ -102,6 +102,17 @@ TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
          {ProblemKind::UnkeepableValue, 2, 0}},
         {"description read as its closing line", [](Project& p) { p.screen(2).Description = "\xC0\xC0\xC0\xC0"; },
          {ProblemKind::UnkeepableValue, 2, 0}},
+        {"slot naming another element", [](Project& p) { p.screen(1).element(3).Present = 2; },
+         {ProblemKind::UnkeepableValue, 1, 3}},
+        {"device number read as the record's end", [](Project& p) { p.screen(1).element(2).DeviceNumber = 0xC0C0; },
+         {ProblemKind::UnkeepableValue, 1, 2}},
+        {"value text read as the section's end",
+         [](Project& p) { Place(p, 2, 2, KindDynamicText).ValueTexts[3] = std::string("\0\xC0\xC0\xC0", 4); },
+         {ProblemKind::UnkeepableValue, 2, 2}},
+        {"32-bit register at the last word", [](Project& p) {
+             Element& reg = p.screen(1).element(2);
+             reg.RegisterCount = 1; reg.DeviceNumber = 9000; },
+         {ProblemKind::MissingHighWord, 1, 2}},
         {"link type none chosen", [](Project& p) { p.LinkType = -1; }, {ProblemKind::UnkeepableValue, 0, 0}},
         {"larger than the image",
          [](Project& p) {

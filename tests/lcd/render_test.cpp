@@ -165,3 +165,25 @@ TEST(CheckCommand, PrintsTheProblemsOneALineAndExitsOneWhenThereAreAny) {
     EXPECT_EQ(RunTool(dir, {"check"}).status, 2);
     EXPECT_EQ(RunTool(dir, {"check", "missing.hmi"}).status, 1);
 }
+
+// Files of other programs may hold bytes that do not read back as written:
+// the check names them first, where the file held them.
+TEST(CheckCommand, NamesValuesAFileLostOnReading) {
+    TempDir dir;
+    auto project = TextAndRegister();
+    project->ScreenCount = 2;
+    project->screen(2).ScreenNumber = 2;
+    project->screen(1).UpScreen = project->screen(1).DownScreen = 2;
+    project->screen(2).UpScreen = project->screen(2).DownScreen = 1;
+    project->screen(1).Description = "one";
+    project->screen(2).Description = "\xC0\xC0\xC0\xC0 two";  // 览览
+    Element& key = Place(*project, 2, 3, KindFunctionKey);
+    key.PosX = 20; key.KeyAction = 1; key.TargetScreen = 192;
+    // The file holds the bytes as this writer writes them (hmitool build
+    // and the editor refuse to).
+    WriteProject(*project, dir.File("other.hmi"));
+    const RunResult r = RunTool(dir, {"check", "other.hmi", "--fonts", HMI_FONT_DIR});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("画面 2：文件中本画面的描述以 C0 C0 C0 C0（览览）开头", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n画面 2 元件 3：文件中的跳转至画面为 0xC0，读取时被当作该段的结束"), std::string::npos) << r.out;
+}

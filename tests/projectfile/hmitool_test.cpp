@@ -254,3 +254,72 @@ TEST(HmitoolCommand, BuildIntoAReadOnlyFolderSaysTheSaveWasNotAtomic) {
     EXPECT_NE(result->find("不是原子保存"), std::string::npos) << *result;
     EXPECT_EQ(ReadFileBytes(folder + "/p.hmi").size(), 1648u);
 }
+
+TEST(HmitoolCommand, BuildRefusesValuesTheFileCannotKeep) {
+    TempDir dir;
+    WriteSyntheticFonts(dir.Path());
+    // The second screen's fields and elements -> what stderr names.
+    struct Case { std::string screen; std::string named; };
+    const Case cases[] = {
+        {"\"Description\": \"\xE8\xA7\x88\xE8\xA7\x88\"", "画面 2：画面描述以 C0 C0 C0 C0"},  // 览览
+        {"\"Elements\": [{\"Number\": 3, \"Present\": 3, \"Kind\": 5, \"KeyAction\": 1, \"TargetScreen\": 192}]",
+         "画面 2 元件 3：跳转至画面 192"},
+        {"\"Elements\": [{\"Number\": 7, \"Present\": 7, \"Kind\": 3, \"Mode\": 192}]", "画面 2 元件 7：模式 192"},
+        {"\"Elements\": [{\"Number\": 9, \"Present\": 0, \"Width\": 192}]", "画面 2 元件 9：空元件位的宽度仍为 192"},
+        {"\"Elements\": [{\"Number\": 4, \"Present\": 6, \"Kind\": 1}]", "画面 2 元件 4：元件位 4 的元件号为 6"},
+        {"\"Elements\": [{\"Number\": 5, \"Present\": 5, \"Kind\": 4, \"DeviceNumber\": 49344}]",
+         "画面 2 元件 5：软元件号 49344"},
+        {"\"Elements\": [{\"Number\": 2, \"Present\": 2, \"Kind\": 2, \"ValueTexts\": {\"7\": {\"hex\": \"00C0C0C0\"}}}]",
+         "画面 2 元件 2：值 7 的文本"},
+    };
+    for (const Case& c : cases) {
+        WriteText(dir.File("in.json"), "{\"ScreenCount\": 2, \"Screens\": [{\"ScreenNumber\": 1}, {\"ScreenNumber\": 2, " +
+                                           c.screen + "}]}");
+        WriteText(dir.File("out.hmi"), "earlier");
+        const RunResult r = RunTool(dir, {"build", "in.json", "-o", "out.hmi", "--fonts", dir.Path()});
+        EXPECT_EQ(r.status, 1) << c.screen;
+        EXPECT_NE(r.err.find("hmitool: in.json: " + c.named), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("out.hmi not written"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadFileBytes(dir.File("out.hmi")), Bytes({'e', 'a', 'r', 'l', 'i', 'e', 'r'})) << c.screen;
+    }
+    // The same values one off are written.
+    WriteText(dir.File("in.json"), "{\"ScreenCount\": 1, \"Screens\": [{\"Description\": \"\xE8\xA7\x88\", \"Elements\": "
+                                   "[{\"Number\": 3, \"Present\": 3, \"Kind\": 5, \"TargetScreen\": 191}]}]}");
+    const RunResult ok = RunTool(dir, {"build", "in.json", "-o", "out.hmi", "--fonts", dir.Path()});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+TEST(HmitoolCommand, WhatIsNoProjectIsRefusedAndDumpShowsAProjectAsItIs) {
+    TempDir dir;
+    WriteText(dir.File("notes.txt"), "Line one of a text file, not a project.\nLine two.\n");
+    for (const char* command : {"dump", "check", "simulate", "render", "devices"}) {
+        std::vector<std::string> args{command, "notes.txt"};
+        if (std::string(command) == "render") args.insert(args.end(), {"-o", "x.png"});
+        const RunResult r = RunTool(dir, args);
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.err.find("notes.txt: 这不是项目文件"), std::string::npos) << command << ": " << r.err;
+        EXPECT_EQ(r.out, "") << command;
+    }
+
+    // A file of another program with values the editor corrects on opening:
+    // dump shows them as the file holds them.
+    auto project = NewProject();
+    project->ScreenCount = 1;
+    Element& reg = Place(*project, 1, 2, KindRegister);
+    reg.PosX = 200;
+    reg.Digits = 0;
+    project->screen(1).element(5) = reg;
+    project->screen(1).element(5).Present = 2;  // slot 5 names element 2 and gives it the same values
+    Bytes bytes;
+    ASSERT_FALSE(WriteProjectBytes(*project, {}, bytes));
+    WriteFileBytes(dir.File("other.hmi"), bytes);
+    const RunResult r = RunTool(dir, {"dump", "other.hmi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonArray elements = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+                                    .object().value("Screens").toArray().at(0).toObject().value("Elements").toArray();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(elements.at(0).toObject().value("PosX").toInt(), 200);
+    EXPECT_EQ(elements.at(0).toObject().value("Digits").toInt(), 0);
+    EXPECT_EQ(elements.at(1).toObject().value("Number").toInt(), 5);
+    EXPECT_EQ(elements.at(1).toObject().value("Present").toInt(), 2);
+}

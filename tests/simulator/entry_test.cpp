@@ -119,6 +119,49 @@ TEST(Entry, AValueTheRegisterCannotHoldIsRefused) {
     EXPECT_EQ(rig.panel->Memory().Get(D(100)), 65535);
 }
 
+// The entry starts from the digits its cells can show; when the value has
+// more, ENT of those cut digits would write a value nobody typed or saw
+// (1234 on three digits: 234). It is refused with a sound until a digit or
+// the sign is changed; then the cells are what is written.
+TEST(Entry, AValueWiderThanTheReadoutIsNeverWrittenUnseen) {
+    struct Case {
+        int Digits, Decimals;
+        bool Signed, Hex;
+        std::uint16_t Start;
+        const char* Cut;      // the cells after SET
+        const char* Changed;  // keys that change a digit or the sign
+        std::uint16_t Written;
+    };
+    const Case cases[] = {
+        {3, 0, false, false, 1234, "234", "^", 235},
+        {2, 0, true, false, static_cast<std::uint16_t>(-100), "-00", "C", 0},
+        {4, 2, false, false, 12345, "23.45", "<<<v", 1345},
+        {3, 0, false, true, 0x1234, "234", "v", 0x233},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Cut);
+        EntryRig rig(c.Digits, c.Decimals, c.Signed);
+        rig.reg.HexBcd = c.Hex;
+        rig.panel->Memory().Set(D(100), c.Start);
+        rig.Keys("S<>");  // moving the cursor changes no digit
+        EXPECT_EQ(rig.Shown().Text, c.Cut);
+        EXPECT_TRUE(rig.panel->Press(PanelKey::Ent));  // the buzzer is off: the refusal sounds
+        rig.panel->Release(PanelKey::Ent);
+        EXPECT_EQ(rig.panel->EntrySlot(), 4);
+        EXPECT_EQ(rig.panel->Memory().Get(D(100)), c.Start);
+        rig.Keys(c.Changed);
+        EXPECT_FALSE(rig.panel->Press(PanelKey::Ent));
+        EXPECT_EQ(rig.panel->EntrySlot(), 0);
+        EXPECT_EQ(rig.panel->Memory().Get(D(100)), c.Written);
+    }
+    // A value that fits is written back as it is, unchanged.
+    EntryRig fits(3, 0, false);
+    fits.panel->Memory().Set(D(100), 999);
+    fits.Keys("SE");
+    EXPECT_EQ(fits.panel->EntrySlot(), 0);
+    EXPECT_EQ(fits.panel->Memory().Get(D(100)), 999);
+}
+
 TEST(Entry, LimitsRefuseWithASoundAndEscLeavesTheValue) {
     EntryRig rig(4, 1, true);
     rig.reg.LimitsOn = 1;
@@ -216,4 +259,38 @@ TEST(Entry, AWideRegisterAtTheLastWordWritesItsLowWordOnly) {
     rig.reg.DeviceNumber = 9000;
     rig.Keys("S^E");
     EXPECT_EQ(rig.panel->Memory().Get(D(9000)), 1);
+}
+
+// Without a word after it, a 32-bit register keeps 16 bits: what would not
+// read back the same from the low word alone is refused with a sound.
+TEST(Entry, AWideRegisterAtTheLastWordHoldsSixteenBits) {
+    struct Case {
+        int DeviceType, DeviceNumber;
+        bool Signed;
+        std::uint32_t Start;
+        const char* Keys;
+        bool Accepted;
+        std::uint32_t Held;  // the pair's value afterwards
+    };
+    const Case cases[] = {
+        {0, 9000, false, 65535, "^", false, 65535},           // 65536
+        {0, 9000, false, 65534, "^", true, 65535},
+        {0, 9000, true, 1, "<<<<<^", false, 1},               // -1
+        {1, 9000, false, 65535, "^", false, 65535},           // TV9000
+        {0, 8999, false, 65535, "^", true, 65536},            // D9000 takes the high word
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.DeviceNumber);
+        EntryRig rig(5, 0, c.Signed);
+        rig.reg.RegisterCount = 1;
+        rig.reg.DeviceType = c.DeviceType;
+        rig.reg.DeviceNumber = c.DeviceNumber;
+        const Device low{c.DeviceType == 0 ? DeviceKind::D : DeviceKind::TV, c.DeviceNumber};
+        rig.panel->Memory().SetPair(low, c.Start);
+        rig.Keys("S");
+        rig.Keys(c.Keys);
+        EXPECT_EQ(rig.panel->Press(PanelKey::Ent), !c.Accepted);
+        EXPECT_EQ(rig.panel->EntrySlot() == 0, c.Accepted);
+        EXPECT_EQ(rig.panel->Memory().GetPair(low), c.Held);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <sstream>
 
 #include "lcd/dotimage.h"
@@ -43,11 +44,11 @@ struct SimulateRun {
     RunResult result;
     std::vector<QJsonObject> lines;
 
-    explicit SimulateRun(const std::vector<std::string>& args) {
+    explicit SimulateRun(const std::vector<std::string>& args, std::unique_ptr<Project> project = Fixture()) {
         const FontSet fonts = CodeFonts();
         WriteFileBytes(dir.File("asc16"), fonts.Asc16);
         WriteFileBytes(dir.File("hzk16"), fonts.Hzk16);
-        EXPECT_FALSE(WriteProjectFile(*Fixture(), dir.File("p.hmi"), {dir.Path()}));
+        EXPECT_FALSE(WriteProjectFile(*project, dir.File("p.hmi"), {dir.Path()}));
         std::vector<std::string> all = {"simulate", "p.hmi", "--fonts", dir.Path()};
         all.insert(all.end(), args.begin(), args.end());
         result = RunProgram(HMITOOL_PATH, dir, all);
@@ -169,6 +170,46 @@ TEST(SimulateCommand, SummaryIdleAndPicture) {
     EXPECT_EQ(image.pixel(2 * 16, 2 * 40), LcdBackgroundColour);
 }
 
+// Files of other programs run as the editor's 模拟运行 runs them after
+// opening: with the corrections of opening, here a slot that names another
+// slot's element (both slots 2 and 9 name the register of slot 9, which the
+// file reads into element 9).
+TEST(SimulateCommand, RunsAFileAsTheEditorOpensIt) {
+    auto project = Fixture();
+    Screen& screen = project->screen(1);
+    screen.element(9) = screen.element(2);
+    screen.element(9).Present = 9;
+    screen.element(2).Present = 9;
+    SimulateRun run({"--json", "--keys", "SET"}, std::move(project));
+    ASSERT_EQ(run.result.status, 0) << run.result.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[1].value("entry").toObject().value("element").toInt(), 9);
+    const CellText shown = ReadCells(LcdOf(run.lines[1]), 1, 0, 6);
+    EXPECT_EQ(shown.Text, " 000.0");
+    EXPECT_EQ(shown.Inverted, "^^^^^.");
+}
+
+TEST(SimulateCommand, KeyEdgesInAnyCaseAndBothMissingFontsNamed) {
+    SimulateRun edges({"--json", "--keys", "ENT:DOWN,ent:Up,Ent"});
+    ASSERT_EQ(edges.result.status, 0) << edges.result.err;
+    ASSERT_EQ(edges.lines.size(), 4u);
+    const char* events[] = {"start", "ENT:down", "ENT:up", "ENT"};
+    const int m10[] = {0, 1, 1, 0};  // ENT inverts M10 on each press
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(edges.lines[i].value("event").toString(), events[i]);
+        EXPECT_EQ(edges.lines[i].value("memory").toObject().value("M10").toInt(), m10[i]);
+    }
+
+    // The later --fonts names a folder without font files: both are named,
+    // and the run goes on with empty boxes for the characters.
+    TempDir empty;
+    SimulateRun noFonts({"--fonts", empty.Path()});
+    EXPECT_EQ(noFonts.result.status, 0) << noFonts.result.err;
+    EXPECT_NE(noFonts.result.err.find(empty.File("hzk16")), std::string::npos) << noFonts.result.err;
+    EXPECT_NE(noFonts.result.err.find(empty.File("asc16")), std::string::npos) << noFonts.result.err;
+    EXPECT_EQ(std::count(noFonts.result.err.begin(), noFonts.result.err.end(), '\n'), 1) << noFonts.result.err;
+}
+
 TEST(SimulateCommand, BadArgumentsExitTwoAndNameWhatWasWrong) {
     struct Case {
         std::vector<std::string> Args;
@@ -204,5 +245,7 @@ TEST(SimulateCommand, BadArgumentsExitTwoAndNameWhatWasWrong) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("missing.hmi"), std::string::npos);
     WriteFileBytes(dir.File("junk.hmi"), Bytes(100, 0x55));
-    EXPECT_EQ(RunProgram(HMITOOL_PATH, dir, {"simulate", "junk.hmi"}).status, 1);
+    const RunResult junk = RunProgram(HMITOOL_PATH, dir, {"simulate", "junk.hmi"});
+    EXPECT_EQ(junk.status, 1);
+    EXPECT_NE(junk.err.find("junk.hmi: 这不是项目文件"), std::string::npos) << junk.err;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "check/projectcheck.h"
 #include "projectfile/filecommands.h"
 #include "projectfile/fontfolders.h"
 #include "projectfile/projectwriter.h"
@@ -42,6 +43,14 @@ int RunBuild(const Args& args) {
     const QByteArray jsonText(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size()));
     if (auto err = ProjectFromJson(jsonText, *project)) {
         PrintError(input + ": " + *err);
+        return ExitFailure;
+    }
+    // Values the file would not give back as entered (and that would throw
+    // later values out of place) are refused, as the editor refuses them.
+    const std::vector<LostValue> lost = ValuesLostInFile(*project);
+    if (!lost.empty()) {
+        for (const LostValue& value : lost) PrintError(input + ": " + ProblemLine(LostValueProblem(value)));
+        PrintError("build: " + output + " not written: the project file cannot keep the values above as entered");
         return ExitFailure;
     }
 

@@ -27,7 +27,10 @@ int RunCheck(const Args& args) {
     if (!project) return ExitFailure;
     // A missing font file is one of the problems listed.
     LoadBothFonts(fontDir, project->Fonts);
-    const std::vector<ProjectProblem> problems = CheckProject(*project->Model, project->Fonts);
+    // The file's own values that did not read back as written come first:
+    // the model holds what the reader made of them.
+    const std::vector<ProjectProblem> problems =
+        WithLostOnReading(project->Outcome.Lost, CheckProject(*project->Model, project->Fonts));
     for (const ProjectProblem& problem : problems) std::printf("%s\n", ProblemLine(problem).c_str());
     std::fflush(stdout);
     return problems.empty() ? ExitOk : ExitFailure;

@@ -3,9 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
-#include <memory>
 
-#include "projectfile/projectreader.h"
+#include "projectinput.h"
 #include "projectjson/projectjson.h"
 
 namespace hmi::tool {
@@ -15,15 +14,11 @@ int RunDump(const Args& args) {
         PrintError("usage: hmitool dump FILE.hmi");
         return ExitUsage;
     }
-    auto project = std::make_unique<Project>();
-    auto image = std::make_unique<ImageBuffer>();
-    ReadOutcome outcome;
-    if (auto err = ReadProjectFile(args[0], *project, *image, &outcome)) {
-        PrintError(err->Message());
-        return ExitFailure;
-    }
-    QJsonObject root = ProjectToJson(*project);
-    root.insert("ImageLength", outcome.ImageLength);
+    const std::optional<ProjectInput> input = ReadProjectInput(args[0]);
+    if (!input) return ExitFailure;
+    // The file as it is: dump shows what a file holds, corrections and all.
+    QJsonObject root = ProjectToJson(*input->Model);
+    root.insert("ImageLength", input->Outcome.ImageLength);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;

@@ -10,7 +10,9 @@ namespace hmi::tool {
 std::optional<ProjectInput> ReadProjectInput(const std::string& path) {
     ProjectInput input;
     auto image = std::make_unique<ImageBuffer>();
-    if (auto err = ReadProjectFile(path, *input.Model, *image)) {
+    std::optional<FileError> err = ReadProjectFile(path, *input.Model, *image, &input.Outcome);
+    if (!err && !input.Outcome.HoldsProject) err = FileError{path, NoProjectReason};
+    if (err) {
         PrintError(err->Message());
         return std::nullopt;
     }
@@ -18,16 +20,8 @@ std::optional<ProjectInput> ReadProjectInput(const std::string& path) {
 }
 
 std::optional<ProjectInput> ReadProjectAsOpened(const std::string& path) {
-    ProjectInput input;
-    auto image = std::make_unique<ImageBuffer>();
-    ReadOutcome outcome;
-    std::optional<FileError> err = ReadProjectFile(path, *input.Model, *image, &outcome);
-    if (!err && !outcome.HoldsProject) err = FileError{path, NoProjectReason};
-    if (err) {
-        PrintError(err->Message());
-        return std::nullopt;
-    }
-    CorrectForEditing(*input.Model);
+    std::optional<ProjectInput> input = ReadProjectInput(path);
+    if (input) CorrectForEditing(*input->Model);
     return input;
 }
 
@@ -67,7 +61,7 @@ std::optional<std::string> LoadBothFonts(const std::string& fontDir, FontSet& fo
     std::optional<std::string> message;
     // Each file on its own, so that one missing file leaves the other loaded.
     for (const FontNeeds needs : {FontNeeds{true, false}, FontNeeds{false, true}})
-        if (auto err = LoadFonts(dirs, needs, fonts)) message = err->Message();
+        if (auto err = LoadFonts(dirs, needs, fonts)) message = message ? *message + "; " + err->Message() : err->Message();
     return message;
 }
 

@@ -1,5 +1,5 @@
-// What the check and render subcommands start from: a project file read into
-// a model, and the font files beside it.
+// What the commands that read a project file start from: the file read into
+// a model as it is, what the reader noticed, and the font files beside it.
 #pragma once
 
 #include <functional>
@@ -11,15 +11,20 @@
 #include "commands.h"
 #include "model/project.h"
 #include "projectfile/fontset.h"
+#include "projectfile/projectreader.h"
 
 namespace hmi::tool {
 
 struct ProjectInput {
     std::unique_ptr<Project> Model = std::make_unique<Project>();
     FontSet Fonts;
+    ReadOutcome Outcome;
 };
 
-// Reads the file; on failure prints the error and returns nullopt.
+// Reads the file into a model in its program-start state, exactly as the
+// file holds it (no corrections). Refuses, as the editor's 打开 does, what
+// cannot be read and a file that does not begin as a project file does:
+// prints the error and returns nullopt.
 std::optional<ProjectInput> ReadProjectInput(const std::string& path);
 // Reads the file as the editor opens it: a file that is no project file is
 // refused, and the values the editor cannot show are corrected as it does
@@ -39,7 +44,7 @@ std::optional<FileArgs> ParseFileArgs(const Args& args, const char* usage, const
 
 // Loads both font files from fontDir, or else from DefaultFontFolders()
 // (working folder, beside hmitool, the installed data folder). A font that
-// cannot be read stays empty; the message says which.
+// cannot be read stays empty; the message names every font file that is missing.
 std::optional<std::string> LoadBothFonts(const std::string& fontDir, FontSet& fonts);
 
 }  // namespace hmi::tool

@@ -149,7 +149,8 @@ int RunSimulate(const Args& args) {
         PrintError("simulate: " + *err);
         return ExitUsage;
     }
-    std::optional<ProjectInput> project = ReadProjectInput(run.Input);
+    // The panel the editor's 模拟运行 shows for this file, read as it opens it.
+    std::optional<ProjectInput> project = ReadProjectAsOpened(run.Input);
     if (!project) return ExitFailure;
     const Project& model = *project->Model;
     if (model.ScreenCount < 1) {

@@ -79,9 +79,10 @@ std::optional<std::string> ParseKeys(const std::string& list, std::vector<KeySte
         if (!key) return "unknown key \"" + name + "\" (keys: ESC UP DOWN LEFT RIGHT SET ENT CLR)";
         step.Key = *key;
         if (colon != std::string::npos) {
-            const std::string edge = item.substr(colon + 1);
-            if (edge == "down") step.Edges = KeyStep::Down;
-            else if (edge == "up") step.Edges = KeyStep::Up;
+            // Any case, as the key names.
+            const QString edge = QString::fromStdString(item.substr(colon + 1)).toLower();
+            if (edge == QLatin1String("down")) step.Edges = KeyStep::Down;
+            else if (edge == QLatin1String("up")) step.Edges = KeyStep::Up;
             else return "unknown key edge \"" + item + "\" (NAME, NAME:down or NAME:up)";
         }
         steps.push_back(step);
