@@ -12,11 +12,6 @@ using namespace hmi::test;
 
 namespace {
 
-ReadOutcome Read(const Bytes& file, Project& project) {
-    ImageBuffer image;
-    return ReadProjectBytes(file.data(), file.size(), project, image);
-}
-
 // Every Present within 0..48 and the screen count within 0..40.
 void ExpectModelInRange(const Project& project) {
     EXPECT_GE(project.ScreenCount, 0);

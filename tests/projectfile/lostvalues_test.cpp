@@ -14,11 +14,6 @@ using namespace hmi::test;
 
 namespace {
 
-ReadOutcome Read(const Bytes& file, Project& project) {
-    ImageBuffer image;
-    return ReadProjectBytes(file.data(), file.size(), project, image);
-}
-
 // The file of the project reads back into a project that writes the same
 // file again: nothing the file carries came back as something else.
 bool FileKeeps(const Project& project) {

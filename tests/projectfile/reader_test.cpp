@@ -10,11 +10,6 @@ using namespace hmi::test;
 
 namespace {
 
-ReadOutcome Read(const Bytes& file, Project& project) {
-    ImageBuffer image;
-    return ReadProjectBytes(file.data(), file.size(), project, image);
-}
-
 // Writes the project (no fonts needed) and reads it into a fresh model.
 std::unique_ptr<Project> WriteAndReadBack(const Project& project) {
     auto back = NewProject();

@@ -35,6 +35,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+ReadOutcome Read(const Bytes& file, Project& project) {
+    ImageBuffer image;
+    return ReadProjectBytes(file.data(), file.size(), project, image);
+}
+
 void WriteFileBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

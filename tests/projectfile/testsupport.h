@@ -10,6 +10,7 @@
 
 #include "model/project.h"
 #include "projectfile/fontset.h"
+#include "projectfile/projectreader.h"
 
 namespace hmi::test {
 
@@ -38,6 +39,9 @@ using FontPatch = std::vector<std::pair<std::size_t, std::uint8_t>>;
 FontSet SyntheticFonts(const FontPatch& asc16 = {}, const FontPatch& hzk16 = {});
 void WriteSyntheticFonts(const std::string& dir, const FontPatch& asc16 = {},
                          const FontPatch& hzk16 = {});
+
+// Reads a file's bytes into the project, as the reader does from a file.
+ReadOutcome Read(const Bytes& file, Project& project);
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadFileBytes(const std::string& path);
