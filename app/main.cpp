@@ -5,6 +5,8 @@
 #include "app/commandline.h"
 #include "app/dotviewsetting.h"
 #include "app/tform1.h"
+#include "app/translations.h"
+#include "app/windowsettings.h"
 
 int main(int argc, char** argv) {
     SetApplicationIdentity();
@@ -17,10 +19,15 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
+    translations::InstallQtTranslations(app);
     try {
         TForm1 window;
         window.SetDotView(dotviewsetting::Load());
         window.rememberDotView = dotviewsetting::Save;
+        window.SetZoomSetting(windowsettings::LoadZoom());
+        window.rememberZoom = windowsettings::SaveZoom;
+        window.RestoreWorkspace(windowsettings::LoadWorkspace());
+        window.rememberWorkspace = windowsettings::SaveWorkspace;
         window.show();
         window.OfferRecovery();
         if (!options.File.isEmpty()) window.OpenFile(options.File);

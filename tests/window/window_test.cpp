@@ -73,6 +73,9 @@ private slots:
         QCOMPARE(s.Tool, hmi::KindNone);
         QCOMPARE(w.project().ScreenCount, 0);
         QCOMPARE(w.project().ScreenSaver, 3);
+
+        // The windows and docks of later commands are made when first used.
+        QVERIFY(!w.ProblemDock && !w.DeviceTable && !w.simulator() && !w.findReplace());
     }
 
     void listsAreFilled() {

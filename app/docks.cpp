@@ -1,0 +1,91 @@
+// The window's docks, 检查项目 (ProblemDock) and 地址表 (DeviceTable): made
+// when first asked for, so that start-up does not pay for them; docked
+// inside the window by default, to the right of the form where they never
+// cover the preview (the bottom works too), floatable and docked again; and
+// kept in their places between runs through QMainWindow::saveState.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+
+#include "app/problemlist.h"
+#include "app/tform1.h"
+#include "devicetable/devicetabledock.h"
+
+namespace {
+
+// Bumped when the docks change in a way an old saved state would not fit.
+constexpr int WorkspaceVersion = 1;
+
+}  // namespace
+
+void TForm1::adoptDock(QDockWidget* dock, int defaultWidth) {
+    dock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    // The place an earlier run saved, or beside the other dock, or at the right.
+    if (!restoreDockWidget(dock)) {
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+        resizeDocks({dock}, {defaultWidth}, Qt::Horizontal);
+    }
+    dock->hide();
+}
+
+void TForm1::showDock(QDockWidget* dock) {
+    dock->show();
+    dock->raise();
+    if (dock->isFloating() || !isVisible() || isMaximized() || isFullScreen()) return;
+    // Docked beside the form in a window of about the opening size, the form
+    // would scroll: the window grows by what it lacks, as far as the screen
+    // allows.
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    const QSize form = ClientScroll->widget()->minimumSizeHint();
+    const QSize lack = (form - ClientScroll->viewport()->size()).expandedTo(QSize(0, 0));
+    if (lack.width() == 0 && lack.height() == 0) return;
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    QSize wanted = size() + lack;
+    if (room.isValid()) {
+        const QSize frame = frameGeometry().size() - size();
+        wanted = wanted.boundedTo(room.size() - frame);
+    }
+    resize(wanted.expandedTo(size()));
+}
+
+ProblemList& TForm1::problemList() {
+    if (!ProblemDock) {
+        ProblemDock = new ProblemList(this);
+        adoptDock(ProblemDock, 420);
+        connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::ShowPlace);
+    }
+    return *ProblemDock;
+}
+
+DeviceTableDock& TForm1::deviceTable() {
+    if (!DeviceTable) {
+        // The document keeps its one project for the whole run.
+        DeviceTable = new DeviceTableDock(project(), this);
+        adoptDock(DeviceTable, 480);
+        connect(DeviceTable, &DeviceTableDock::placeActivated, this, &TForm1::ShowPlace);
+        connect(DeviceTable, &DeviceTableDock::exportRequested, this, &TForm1::DeviceExportClick);
+        connect(document_, &Document::changed, DeviceTable, &DeviceTableDock::ProjectChanged);
+    }
+    return *DeviceTable;
+}
+
+void TForm1::RestoreWorkspace(const QByteArray& state) {
+    if (!state.isEmpty()) restoreState(state, WorkspaceVersion);
+}
+
+QByteArray TForm1::WorkspaceState() {
+    // A dock not made in this run is made now, in the place the state it
+    // was restored from gave it, so that the state saved keeps that place.
+    problemList();
+    deviceTable();
+    return saveState(WorkspaceVersion);
+}
+
+void TForm1::RememberWorkspace() {
+    if (rememberWorkspace) rememberWorkspace(WorkspaceState());
+}
