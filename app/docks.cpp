@@ -1,8 +1,9 @@
 // The window's docks, 检查项目 (ProblemDock) and 地址表 (DeviceTable): made
 // when first asked for, so that start-up does not pay for them; docked
-// inside the window by default, to the right of the form where they never
-// cover the preview (the bottom works too), floatable and docked again; and
-// kept in their places between runs through QMainWindow::saveState.
+// inside the window by default, beside the form where they never cover the
+// preview (the problem list below it, the device table to its right; either
+// goes to the other side), floatable and docked again; and kept in their
+// places between runs through QMainWindow::saveState.
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -21,14 +22,17 @@ constexpr int WorkspaceVersion = 1;
 
 }  // namespace
 
-void TForm1::adoptDock(QDockWidget* dock, int defaultWidth) {
+void TForm1::adoptDock(QDockWidget* dock, Qt::DockWidgetArea area, int defaultSize) {
     dock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                       QDockWidget::DockWidgetFloatable);
-    // The place an earlier run saved, or beside the other dock, or at the right.
+    // A dock at the right reaches down to the status bar, one below the
+    // form stops at it.
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    // The place an earlier run saved, or the dock's own.
     if (!restoreDockWidget(dock)) {
-        addDockWidget(Qt::RightDockWidgetArea, dock);
-        resizeDocks({dock}, {defaultWidth}, Qt::Horizontal);
+        addDockWidget(area, dock);
+        resizeDocks({dock}, {defaultSize}, area == Qt::BottomDockWidgetArea ? Qt::Vertical : Qt::Horizontal);
     }
     dock->hide();
 }
@@ -56,7 +60,7 @@ void TForm1::showDock(QDockWidget* dock) {
 ProblemList& TForm1::problemList() {
     if (!ProblemDock) {
         ProblemDock = new ProblemList(this);
-        adoptDock(ProblemDock, 420);
+        adoptDock(ProblemDock, Qt::BottomDockWidgetArea, 180);  // rows of long messages
         connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::ShowPlace);
     }
     return *ProblemDock;
@@ -66,7 +70,7 @@ DeviceTableDock& TForm1::deviceTable() {
     if (!DeviceTable) {
         // The document keeps its one project for the whole run.
         DeviceTable = new DeviceTableDock(project(), this);
-        adoptDock(DeviceTable, 480);
+        adoptDock(DeviceTable, Qt::RightDockWidgetArea, 480);  // a long list of short rows
         connect(DeviceTable, &DeviceTableDock::placeActivated, this, &TForm1::ShowPlace);
         connect(DeviceTable, &DeviceTableDock::exportRequested, this, &TForm1::DeviceExportClick);
         connect(document_, &Document::changed, DeviceTable, &DeviceTableDock::ProjectChanged);

@@ -57,11 +57,14 @@ Qt::Orientations FormLayout::expandingDirections() const { return Qt::Horizontal
 
 void FormLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
+    // Places count from the container's corner, whatever margins it keeps
+    // for a frame or a title (a group box's).
+    const QSize size = parentWidget() ? parentWidget()->size() : rect.size();
     const QSize opening = opening_();
-    growth_ = QSize(std::max(0, rect.width() - opening.width()), std::max(0, rect.height() - opening.height()));
+    growth_ = QSize(std::max(0, size.width() - opening.width()), std::max(0, size.height() - opening.height()));
     const int dw = growth_.width(), dh = growth_.height();
     for (const Region& region : regions_) {
-        QRect place = region.place.translated(rect.topLeft());
+        QRect place = region.place;
         if (region.anchors & GrowWidth) place.setWidth(place.width() + dw);
         if (region.anchors & GrowHeight) place.setHeight(place.height() + dh);
         if (region.anchors & FollowRight) place.translate(dw, 0);

@@ -160,7 +160,10 @@ void TForm1::FormCreate() {
     state_.CurrentScreen = 0;
     Label21->clear();
 
-    StringGrid1->setColumnWidth(0, 50);
+    // The number column is narrower than the form's 50 pixels, so that the
+    // description column (145) shows a description of 12 characters whole
+    // beside the scroll bar.
+    StringGrid1->setColumnWidth(0, 40);
     StringGrid1->setColumnWidth(1, 145);
     StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("画面")));
     StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("描述")));

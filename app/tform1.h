@@ -394,7 +394,7 @@ private:
     void armTool(hmi::ElementKind kind);
     // A dock of this window: placed where it was last (or by default to the
     // right of the form), hidden until shown.
-    void adoptDock(QDockWidget* dock, int defaultWidth);
+    void adoptDock(QDockWidget* dock, Qt::DockWidgetArea area, int defaultSize);
     // Shows a dock, docked or floating as it was, with room for the form.
     void showDock(QDockWidget* dock);
     void RememberWorkspace();

@@ -42,7 +42,7 @@ const QRect PanelPlace(224, 216, 601, 305);
 }  // namespace
 
 QWidget* TForm1::createClient() {
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = ClientScroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ClientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -143,7 +143,8 @@ void TForm1::createBottomRow(QWidget* client) {
     };
     makeList(ComboBox11 = new QComboBox(client), "ComboBox11", 552, 81);
     makeList(ComboBox9 = new PortComboBox(client), "ComboBox9", 640, 81);
-    makeList(ComboBox10 = new QComboBox(client), "ComboBox10", 728, 97);
+    // Wider than the form's 97 pixels, so that "RS232<->PLC" shows whole.
+    makeList(ComboBox10 = new QComboBox(client), "ComboBox10", 728, 107);
 
     Edit1 = new QLineEdit(client);
     Edit1->setObjectName(QStringLiteral("Edit1"));

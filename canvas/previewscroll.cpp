@@ -19,6 +19,9 @@ PreviewScroll::PreviewScroll(QWidget* frame, LcdPreview& preview, QWidget* paren
     const QSize opening = frame_->size();
     setWidget(frame_);
     resize(opening);
+    // Lays the viewport out at once (a hidden area would wait for its first
+    // resize event), so the frame stands at the area's corner from the start.
+    setViewportMargins(0, 0, 0, 0);
     ratio_ = frame_->devicePixelRatioF();  // what the preview drew its pictures for
 }
 

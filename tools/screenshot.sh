@@ -15,12 +15,12 @@ height=${size#*x}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/bin/hmitool build docs/screen.json -o "$work/sample.hmi" --fonts build/bin
+${BIN:-build/bin}/hmitool build docs/screen.json -o "$work/sample.hmi" --fonts build/bin
 # A screen of the window's size, so the window is placed as on a monitor.
 cat > "$work/screen.json" <<JSON
 { "screens": [ { "name": "Screen", "x": 0, "y": 0, "width": $width, "height": $height,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
 JSON
 QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" \
-  build/bin/window_screenshot "$work/sample.hmi" "$out" "$size" "$@"
+  ${BIN:-build/bin}/window_screenshot "$work/sample.hmi" "$out" "$size" "$@"
 echo "wrote $out"

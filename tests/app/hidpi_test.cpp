@@ -39,10 +39,11 @@ private slots:
                 DrawnAtDevicePixels(d.image(), ratio);
                 QCOMPARE(d.image()->pixmap().deviceIndependentSize().toSize(),
                          d.w.canvas().zoom().GridPictureSize());
-                for (int e = 1; e <= 3; ++e) {
-                    DrawnAtDevicePixels(d.visual(e), ratio);
+                for (int e = 1; e <= 3; ++e) DrawnAtDevicePixels(d.visual(e), ratio);
+                // The text and the bar graph are drawn at their visual's size (a
+                // lamp shows the top left of its larger template).
+                for (int e : {1, 3})
                     QCOMPARE(d.visual(e)->pixmap().deviceIndependentSize().toSize(), d.visual(e)->size());
-                }
             }
         }
     }
@@ -52,7 +53,7 @@ private slots:
     void gridLinesAreCrisp() {
         FormDriver d;
         const QImage grid = d.image()->pixmap().toImage();
-        for (int x : {0, 100, 863}) {
+        for (int x : {0, 100, 860}) {
             QCOMPARE(grid.pixel(x, 0), qRgb(0, 0, 0));
             QCOMPARE(grid.pixel(x, 1), qRgb(0, 0, 0));
             QCOMPARE(grid.pixel(x, 2), qRgb(255, 255, 255));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/windowstatus.h"
+#include "canvas/canvastools.h"
 #include "canvas/previewscroll.h"
 #include "formdriver.h"
 #include "model/operations.h"

@@ -3,6 +3,7 @@
 // form's size, the docks inside the window and their places kept between
 // runs, and the find window beside the preview.
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "devicetable/devicetabledock.h"
 #include "findreplace/findreplacewindow.h"
 #include "model/operations.h"
+#include "panels/statictextpanel.h"
 #include "widgets/placement.h"
 
 namespace {
@@ -43,7 +45,7 @@ const Place FormPlaces[] = {
     {"BitBtn1", {32, 488, 49, 25}},      {"BitBtn2", {128, 488, 49, 25}},    {"GroupBox2", {224, 32, 449, 169}},
     {"Image1", {232, 48, 433, 145}},     {"GroupBox3", {680, 32, 145, 169}}, {"GroupBoxSTR", {224, 216, 601, 305}},
     {"GroupBoxPAGE", {224, 216, 601, 305}}, {"Label21", {8, 528, 206, 16}}, {"CheckBox7", {392, 520, 80, 25}},
-    {"ComboBox11", {552, 520, 81, 25}},  {"ComboBox9", {640, 520, 81, 25}},  {"ComboBox10", {728, 520, 97, 25}},
+    {"ComboBox11", {552, 520, 81, 25}},  {"ComboBox9", {640, 520, 81, 25}},  {"ComboBox10", {728, 520, 107, 25}},
     {"Edit2", {217, 488, 0, 21}},
 };
 
@@ -90,7 +92,7 @@ private slots:
         QCOMPARE(InClient(w, "GroupBox3"), QRect(680 + grown.width(), 32, 145, 169));
         QCOMPARE(InClient(w, "DotView").left(), 688 + grown.width());
         QCOMPARE(InClient(w, "GroupBoxSTR"), QRect(224, 216 + grown.height(), 601, 305));
-        QCOMPARE(InClient(w, "ComboBox10"), QRect(728, 520 + grown.height(), 97, 25));
+        QCOMPARE(InClient(w, "ComboBox10"), QRect(728, 520 + grown.height(), 107, 25));
         QCOMPARE(InClient(w, "Label21").top(), 528 + grown.height());
 
         // 适合窗口: the largest step that fits, centred; never below 2.25.
@@ -118,9 +120,11 @@ private slots:
         QVERIFY(w.ClientScroll->horizontalScrollBar()->isVisible());
         QVERIFY(w.ClientScroll->verticalScrollBar()->isVisible());
         for (const Place& p : FormPlaces) QCOMPARE(InClient(w, p.name).size(), p.place.size());
-        w.ClientScroll->verticalScrollBar()->setValue(w.ClientScroll->verticalScrollBar()->maximum());
-        const QRect bottom = QRect(w.ComboBox10->mapTo(w.ClientScroll->viewport(), QPoint(0, 0)), w.ComboBox10->size());
-        QVERIFY(w.ClientScroll->viewport()->rect().contains(bottom.bottomLeft()));
+        // Scrolled to the end, the last control of the bottom row shows whole.
+        for (QScrollBar* bar : {w.ClientScroll->horizontalScrollBar(), w.ClientScroll->verticalScrollBar()})
+            bar->setValue(bar->maximum());
+        const QRect last = QRect(w.ComboBox10->mapTo(w.ClientScroll->viewport(), QPoint(0, 0)), w.ComboBox10->size());
+        QVERIFY(w.ClientScroll->viewport()->rect().contains(last));
         QVERIFY(w.minimumSize().width() >= 300 && w.minimumSize().height() >= 200);
     }
 
@@ -134,19 +138,26 @@ private slots:
         w.N5Click();
         w.CheckProjectClick();
         w.DeviceListClick();
+        QCoreApplication::sendPostedEvents();
+        // The window grew to make room for them: the form does not scroll.
+        QVERIFY(w.width() > 845 && w.height() > 599);
+        QVERIFY(!w.ClientScroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!w.ClientScroll->verticalScrollBar()->isVisible());
+        QCOMPARE(w.dockWidgetArea(w.ProblemDock), Qt::BottomDockWidgetArea);
+        QCOMPARE(w.dockWidgetArea(w.DeviceTable), Qt::RightDockWidgetArea);
+        const QRect preview(w.PreviewArea->mapTo(&w, QPoint(0, 0)), w.PreviewArea->size());
         for (QDockWidget* dock : {static_cast<QDockWidget*>(w.ProblemDock), static_cast<QDockWidget*>(w.DeviceTable)}) {
             QVERIFY(dock->isVisible());
             QVERIFY(!dock->isFloating());
-            QCOMPARE(w.dockWidgetArea(dock), Qt::RightDockWidgetArea);
             QVERIFY(dock->features() & QDockWidget::DockWidgetFloatable);
-            const QRect preview(w.PreviewArea->mapTo(&w, QPoint(0, 0)), w.PreviewArea->size());
             QVERIFY(!QRect(dock->mapTo(&w, QPoint(0, 0)), dock->size()).intersects(preview));
         }
         w.ProblemDock->setFloating(true);
         QVERIFY(w.ProblemDock->isFloating());
-        w.addDockWidget(Qt::BottomDockWidgetArea, w.ProblemDock);
-        QVERIFY(!w.ProblemDock->isFloating());
+        w.ProblemDock->setFloating(false);
         QCOMPARE(w.dockWidgetArea(w.ProblemDock), Qt::BottomDockWidgetArea);
+        w.addDockWidget(Qt::RightDockWidgetArea, w.ProblemDock);
+        QCOMPARE(w.dockWidgetArea(w.ProblemDock), Qt::RightDockWidgetArea);
     }
 
     // Their places are kept between runs, also through a run that never
@@ -157,7 +168,7 @@ private slots:
             TForm1 first;
             first.rememberWorkspace = [&](const QByteArray& state) { saved = state; };
             first.problemList();
-            first.addDockWidget(Qt::BottomDockWidgetArea, first.ProblemDock);
+            first.addDockWidget(Qt::RightDockWidgetArea, first.ProblemDock);
             first.deviceTable().setFloating(true);
             first.close();
         }
@@ -171,7 +182,7 @@ private slots:
         }
         TForm1 third;
         third.RestoreWorkspace(again);
-        QCOMPARE(third.dockWidgetArea(&third.problemList()), Qt::BottomDockWidgetArea);
+        QCOMPARE(third.dockWidgetArea(&third.problemList()), Qt::RightDockWidgetArea);
         QVERIFY(third.deviceTable().isFloating());
         QVERIFY(!third.ProblemDock->isVisible());  // places, not an open list at start
     }

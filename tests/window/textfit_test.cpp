@@ -43,6 +43,7 @@ QString Name(const QWidget* w) {
 
 // The width the text of a button takes inside its contents.
 bool ButtonFits(QAbstractButton* b, QString* why) {
+    if (b->text().isEmpty()) return true;  // arrows and icons: no text to cut
     const QFontMetrics fm = b->fontMetrics();
     const int text = fm.horizontalAdvance(Plain(b->text())) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
     int room = b->width();
@@ -124,8 +125,11 @@ bool ColumnsFit(QTableView* table, QString* why) {
     QHeaderView* header = table->horizontalHeader();
     for (int c = 0; c < table->model()->columnCount(); ++c) {
         if (table->isColumnHidden(c)) continue;
-        int needed = table->sizeHintForColumn(c);
-        if (!header->isHidden()) needed = std::max(needed, header->sectionSizeFromContents(c).width());
+        int needed = 0;
+        for (int row = 0; row < std::min(table->model()->rowCount(), 1000); ++row)
+            if (!table->isRowHidden(row))
+                needed = std::max(needed, table->sizeHintForIndex(table->model()->index(row, c)).width());
+        if (!header->isHidden()) needed = std::max(needed, header->sectionSizeHint(c));
         const int right = table->columnViewportPosition(c) + needed;
         if (needed > table->columnWidth(c) || right > table->viewport()->width()) {
             *why = QStringLiteral("column %1 needs %2, has %3 (ends at %4 of %5)")
@@ -251,11 +255,11 @@ private slots:
         w.SimulateClick();
         SimulatorWindow* simulator = w.simulator();
         Settle();
-        // As large as it wants, within the screen.
+        // As large as it wants, within the screen when the screen can hold it.
         const QRect room = simulator->screen()->availableGeometry();
         const QSize frame = simulator->frameGeometry().size() - simulator->size();
-        QVERIFY(simulator->width() <= room.width() - frame.width());
-        QVERIFY(simulator->height() <= room.height() - frame.height());
+        const QSize fits = (room.size() - frame).expandedTo(simulator->minimumSizeHint());
+        QCOMPARE(simulator->size(), simulator->sizeHint().boundedTo(fits).expandedTo(simulator->minimumSizeHint()));
         for (const QString& device : {"D8000", "M100"}) simulator->AddDevice(device);
         Settle();
         const QStringList cut = CutControls(simulator);

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("画面"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("描述"));
-        QCOMPARE(grid->columnWidth(0), 50);
+        QCOMPARE(grid->columnWidth(0), 40);  // narrower, for descriptions of 12 characters
         QCOMPARE(grid->columnWidth(1), 145);
 
         QVERIFY(!anyPanelVisible(w));
