@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -60,7 +61,15 @@ void TForm1::showDock(QDockWidget* dock) {
 ProblemList& TForm1::problemList() {
     if (!ProblemDock) {
         ProblemDock = new ProblemList(this);
-        adoptDock(ProblemDock, Qt::BottomDockWidgetArea, 180);  // rows of long messages
+        // Rows of long messages go best below the form, where the screen
+        // has the height for both (not on a laptop's 768 rows).
+        constexpr int ListHeight = 150;
+        const QSize frame = frameGeometry().size() - size();
+        const int wanted = ClientScroll->widget()->minimumSizeHint().height() + menuBar()->sizeHint().height() +
+                           statusBar()->sizeHint().height() + frame.height() + ListHeight;
+        const bool below = !screen() || screen()->availableGeometry().height() >= wanted;
+        adoptDock(ProblemDock, below ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea,
+                  below ? ListHeight : 420);
         connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::ShowPlace);
     }
     return *ProblemDock;

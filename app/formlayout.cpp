@@ -68,6 +68,7 @@ void FormLayout::setGeometry(const QRect& rect) {
         if (region.anchors & GrowWidth) place.setWidth(place.width() + dw);
         if (region.anchors & GrowHeight) place.setHeight(place.height() + dh);
         if (region.anchors & FollowRight) place.translate(dw, 0);
+        if (region.anchors & FollowCentre) place.translate(dw / 2, 0);
         if (region.anchors & FollowBottom) place.translate(0, dh);
         // Straight to the widget: a layout item would leave hidden widgets
         // (the six panels not shown) where they were.

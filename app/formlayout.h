@@ -26,6 +26,7 @@ public:
         GrowHeight = 2,    // taller by its growth in height
         FollowRight = 4,   // moved right by its growth in width
         FollowBottom = 8,  // moved down by its growth in height
+        FollowCentre = 16, // moved right by half its growth in width
     };
 
     // Lays out `container`, whose opening size is `opening`.

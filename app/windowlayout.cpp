@@ -118,7 +118,7 @@ void TForm1::createPanels(QWidget* client) {
              GroupBoxSTR, GroupBoxDTSTR, GroupBoxLed, GroupBoxD, GroupBoxFun, GroupBoxBANG,
              GroupBoxPAGE}) {
         panel->hide();
-        clientLayout_->addRegion(panel, PanelPlace, Anchor::FollowBottom);
+        clientLayout_->addRegion(panel, PanelPlace, Anchor::FollowBottom | Anchor::FollowCentre);
     }
 }
 
@@ -129,22 +129,25 @@ void TForm1::createBottomRow(QWidget* client) {
 
     CheckBox7 = new QCheckBox(QStringLiteral("蜂鸣器"), client);
     CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    clientLayout_->addRegion(CheckBox7, QRect(392, 520, 80, 25), Anchor::FollowBottom);
+    clientLayout_->addRegion(CheckBox7, QRect(392, 520, 80, 25), Anchor::FollowBottom | Anchor::FollowCentre);
 
+    // The link-type list is 10 pixels wider than on the form, so that
+    // "RS232<->PLC" shows whole; the lists and their label move 10 pixels
+    // left to keep the row flush with the panel's right edge.
     Label22 = new QLabel(QStringLiteral("屏幕保护      "), client);
     Label22->setObjectName(QStringLiteral("Label22"));
-    clientLayout_->addRegion(Label22, QRect(QPoint(480, 524), Label22->sizeHint()), Anchor::FollowBottom);
+    clientLayout_->addRegion(Label22, QRect(QPoint(470, 524), Label22->sizeHint()),
+                             Anchor::FollowBottom | Anchor::FollowCentre);
 
     auto makeList = [this](QComboBox* list, const char* name, int x, int width) {
         list->setObjectName(QString::fromLatin1(name));
         list->setEditable(true);  // the edit field also accepts typed text
         list->setInsertPolicy(QComboBox::NoInsert);
-        clientLayout_->addRegion(list, QRect(x, 520, width, 25), Anchor::FollowBottom);
+        clientLayout_->addRegion(list, QRect(x, 520, width, 25), Anchor::FollowBottom | Anchor::FollowCentre);
     };
-    makeList(ComboBox11 = new QComboBox(client), "ComboBox11", 552, 81);
-    makeList(ComboBox9 = new PortComboBox(client), "ComboBox9", 640, 81);
-    // Wider than the form's 97 pixels, so that "RS232<->PLC" shows whole.
-    makeList(ComboBox10 = new QComboBox(client), "ComboBox10", 728, 107);
+    makeList(ComboBox11 = new QComboBox(client), "ComboBox11", 542, 81);
+    makeList(ComboBox9 = new PortComboBox(client), "ComboBox9", 630, 81);
+    makeList(ComboBox10 = new QComboBox(client), "ComboBox10", 718, 107);
 
     Edit1 = new QLineEdit(client);
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -35,7 +35,9 @@ QRect InClient(TForm1& w, const char* name) {
     return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
 }
 
-// The regions with their places on the form at the opening size.
+// The regions with their places on the form at the opening size (the
+// settings lists 10 pixels left of the form's and the link type's 10
+// wider, so that "RS232<->PLC" shows whole).
 struct Place {
     const char* name;
     QRect place;
@@ -45,7 +47,7 @@ const Place FormPlaces[] = {
     {"BitBtn1", {32, 488, 49, 25}},      {"BitBtn2", {128, 488, 49, 25}},    {"GroupBox2", {224, 32, 449, 169}},
     {"Image1", {232, 48, 433, 145}},     {"GroupBox3", {680, 32, 145, 169}}, {"GroupBoxSTR", {224, 216, 601, 305}},
     {"GroupBoxPAGE", {224, 216, 601, 305}}, {"Label21", {8, 528, 206, 16}}, {"CheckBox7", {392, 520, 80, 25}},
-    {"ComboBox11", {552, 520, 81, 25}},  {"ComboBox9", {640, 520, 81, 25}},  {"ComboBox10", {728, 520, 107, 25}},
+    {"ComboBox11", {542, 520, 81, 25}},  {"ComboBox9", {630, 520, 81, 25}},  {"ComboBox10", {718, 520, 107, 25}},
     {"Edit2", {217, 488, 0, 21}},
 };
 
@@ -77,7 +79,7 @@ private slots:
 
     // Larger: the preview grows (its zoom fits), the screen list grows in
     // height, the tools follow the right edge, the panels keep their size
-    // below the preview and the bottom row follows the bottom.
+    // centred below the preview and the bottom row follows the bottom.
     void growingTheWindow() {
         TForm1 w;
         ShowAndSettle(w);
@@ -91,8 +93,10 @@ private slots:
         QCOMPARE(InClient(w, "BitBtn2").topLeft(), QPoint(128, 488 + grown.height()));
         QCOMPARE(InClient(w, "GroupBox3"), QRect(680 + grown.width(), 32, 145, 169));
         QCOMPARE(InClient(w, "DotView").left(), 688 + grown.width());
-        QCOMPARE(InClient(w, "GroupBoxSTR"), QRect(224, 216 + grown.height(), 601, 305));
-        QCOMPARE(InClient(w, "ComboBox10"), QRect(728, 520 + grown.height(), 107, 25));
+        // The panel and the settings stay centred under the preview.
+        const int centred = grown.width() / 2;
+        QCOMPARE(InClient(w, "GroupBoxSTR"), QRect(224 + centred, 216 + grown.height(), 601, 305));
+        QCOMPARE(InClient(w, "ComboBox10"), QRect(718 + centred, 520 + grown.height(), 107, 25));
         QCOMPARE(InClient(w, "Label21").top(), 528 + grown.height());
 
         // 适合窗口: the largest step that fits, centred; never below 2.25.
