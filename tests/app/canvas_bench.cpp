@@ -115,17 +115,19 @@ void ResizeTo1920Painted(benchmark::State& state, bool cold) {
     w.show();
     FillScreen(w);
     QCoreApplication::sendPostedEvents();
+    int cell = 0;
     for (auto _ : state) {
         w.resize(1920, 1080);
         QCoreApplication::sendPostedEvents();
         benchmark::DoNotOptimize(w.grab());
         state.PauseTiming();
+        cell = w.canvas().zoom().Cell();
         w.resize(845, 599);
         QCoreApplication::sendPostedEvents();
         if (cold) QPixmapCache::clear();
         state.ResumeTiming();
     }
-    state.counters["cell"] = w.canvas().zoom().Cell();
+    state.counters["cell"] = cell;  // pixels per cell at 1920 x 1080
 }
 void BM_ResizeTo1920Painted(benchmark::State& state) { ResizeTo1920Painted(state, false); }
 void BM_ResizeTo1920PaintedCold(benchmark::State& state) { ResizeTo1920Painted(state, true); }
