@@ -14,6 +14,13 @@
 #include "document/document.h"
 #include "model/registerreadout.h"
 
+namespace {
+
+// Pictures drawn for a zoom stay below this many device pixels across and
+// down; a larger bar graph (far past the LCD) shows its template stretched.
+constexpr int MaxDrawnPixels = 4096;
+
+}  // namespace
 
 LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::EditorState& state)
     : QObject(frame), frame_(frame), document_(document), state_(state) {
@@ -179,8 +186,9 @@ void LcdPreview::DrawElementVisual(int e) {
     const PreviewZoom& zoom = zoom_;
     auto showDrawn = [v, ratio, &zoom](char what, const std::string& content, auto layOut, long long cells) {
         const int width = zoom.Pixels(cells);
-        const QString key = QStringLiteral("hmi-%1-%2-%3-%4-").arg(QLatin1Char(what)).arg(width).arg(zoom.Cell()).arg(ratio) +
-                            QString::fromLatin1(QByteArray::fromStdString(content).toHex());
+        const QString key =
+            QStringLiteral("hmi-%1-%2-%3-%4-").arg(QLatin1Char(what)).arg(width).arg(zoom.Cell()).arg(ratio) +
+            QString::fromLatin1(QByteArray::fromStdString(content).toHex());
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap::fromImage(textdrawing::DrawGlyphs(layOut(), width, zoom.Scale(), ratio));
@@ -215,18 +223,18 @@ void LcdPreview::DrawElementVisual(int e) {
     }
     case hmi::KindLamp: {
         const bool negative = el.Mode != 0;
-        const QPixmap picture = zoomed(negative ? lampNegative_ : lampPositive_, negative ? QStringLiteral("led_fu") : QStringLiteral("led_zheng"), [&] {
-            return templatepictures::Lamp(negative, zoom_.Scale(), ratio);
-        });
+        const QString name = negative ? QStringLiteral("led_fu") : QStringLiteral("led_zheng");
+        const QPixmap picture = zoomed(negative ? lampNegative_ : lampPositive_, name,
+                                       [&] { return templatepictures::Lamp(negative, zoom_.Scale(), ratio); });
         showTemplate(picture, false, twoCells, twoCells);
         break;
     }
     case hmi::KindFunctionKey:
         if (el.Key >= 0 && el.Key < 8) {
             const int key = el.Key;
-            v->setPixmap(zoomed(keys_[static_cast<std::size_t>(key)], QString::fromLatin1(templatepictures::FunctionKeyName(key)), [&] {
-                return templatepictures::FunctionKey(key, zoom_.Scale(), ratio);
-            }));
+            const QString name = QString::fromLatin1(templatepictures::FunctionKeyName(key));
+            v->setPixmap(zoomed(keys_[static_cast<std::size_t>(key)], name,
+                                [&] { return templatepictures::FunctionKey(key, zoom_.Scale(), ratio); }));
         }
         v->setScaledContents(false);
         v->resize(twoCells, twoCells);
@@ -235,8 +243,9 @@ void LcdPreview::DrawElementVisual(int e) {
         // Drawn at the visual's size, so that stretching it changes nothing.
         const QSize size(zoom_.Pixels(el.Width), zoom_.Pixels(el.Height));
         const bool opening = zoom_.Cell() == PreviewZoom::OpeningCell && ratio == 1;
+        const bool huge = std::max(size.width(), size.height()) * ratio > MaxDrawnPixels;
         const QPixmap picture =
-            opening || size.isEmpty()
+            opening || huge || size.isEmpty()
                 ? barGraph_
                 : zoomed(barGraph_, QStringLiteral("led_bang-%1x%2").arg(size.width()).arg(size.height()),
                          [&] { return templatepictures::BarGraph(size, ratio); });
