@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/problemlist.h"
 #include "app/tform1.h"
@@ -50,12 +51,18 @@ void TForm1::showDock(QDockWidget* dock) {
     const QSize lack = (form - ClientScroll->viewport()->size()).expandedTo(QSize(0, 0));
     if (lack.width() == 0 && lack.height() == 0) return;
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    const QSize frame = frameGeometry().size() - size();
     QSize wanted = size() + lack;
+    if (room.isValid()) wanted = wanted.boundedTo(room.size() - frame);
+    wanted = wanted.expandedTo(size());
+    // Grown towards the screen's left or top where it would leave the screen.
     if (room.isValid()) {
-        const QSize frame = frameGeometry().size() - size();
-        wanted = wanted.boundedTo(room.size() - frame);
+        QRect placed(frameGeometry().topLeft(), wanted + frame);
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        move(std::max(placed.left(), room.left()), std::max(placed.top(), room.top()));
     }
-    resize(wanted.expandedTo(size()));
+    resize(wanted);
 }
 
 ProblemList& TForm1::problemList() {

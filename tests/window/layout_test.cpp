@@ -138,6 +138,9 @@ private slots:
         TForm1 w;
         w.askUnsavedChanges = [] { return QMessageBox::Discard; };
         ShowAndSettle(w);
+        // Near the screen's corner: the window grows towards the screen's middle.
+        const QRect room = w.screen()->availableGeometry();
+        w.move(room.right() - w.frameGeometry().width() - 10, room.bottom() - w.frameGeometry().height() - 10);
         QVERIFY(!w.ProblemDock && !w.DeviceTable);  // made when first asked for
         w.N5Click();
         w.CheckProjectClick();
@@ -145,6 +148,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         // The window grew to make room for them: the form does not scroll.
         QVERIFY(w.width() > 845 && w.height() > 599);
+        QVERIFY(room.contains(w.frameGeometry()));
         QVERIFY(!w.ClientScroll->horizontalScrollBar()->isVisible());
         QVERIFY(!w.ClientScroll->verticalScrollBar()->isVisible());
         QCOMPARE(w.dockWidgetArea(w.ProblemDock), Qt::BottomDockWidgetArea);
