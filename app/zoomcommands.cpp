@@ -11,7 +11,8 @@ void TForm1::wireZoom() {
     QMenu* view = findChild<QMenu*>(QStringLiteral("ViewMenu"));
     view->addSeparator();
     ViewZoomIn = addMenuAction(view, "ViewZoomIn", QStringLiteral("放大"));
-    ViewZoomIn->setShortcut(QKeySequence::ZoomIn);
+    // Ctrl+= as well: '+' needs Shift on most keyboards.
+    ViewZoomIn->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
     ViewZoomOut = addMenuAction(view, "ViewZoomOut", QStringLiteral("缩小"));
     ViewZoomOut->setShortcut(QKeySequence::ZoomOut);
     ViewZoomFit = addMenuAction(view, "ViewZoomFit", QStringLiteral("适合窗口"));
