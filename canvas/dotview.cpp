@@ -47,7 +47,7 @@ void LcdDotView::SetOn(bool on) {
     if (on == on_) return;
     on_ = on;
     if (on) Reload();
-    preview_.SetZoom(preview_.zoom());  // Image1's picture and every visual again
+    preview_.Redraw();  // Image1's picture and every visual again
     for (QWidget* cover : edgeCovers_) cover->setVisible(on);
 }
 

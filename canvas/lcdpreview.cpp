@@ -24,6 +24,10 @@ constexpr int MaxDrawnPixels = 4096;
 
 LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::EditorState& state)
     : QObject(frame), frame_(frame), document_(document), state_(state) {
+    drawnRatio_ = PictureRatio();
+    // A screen's pictures at a large zoom take some megabytes; they stay
+    // cached, so that going back to a screen or zoom draws nothing again.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
     image_ = new PictureLabel(frame_);
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setGeometry(zoom_.ImageRect());
@@ -106,15 +110,30 @@ void LcdPreview::showImagePicture() {
 }
 
 void LcdPreview::SetZoom(const PreviewZoom& zoom) {
+    const bool sameSize = zoom.Cell() == zoom_.Cell() && PictureRatio() == drawnRatio_;
+    const QPoint shift = zoom.Origin() - zoom_.Origin();
     zoom_ = zoom;
     image_->setGeometry(zoom_.ImageRect());
-    showImagePicture();
     if (dotView_) dotView_->ZoomChanged();
     HideBand();
-    for (int e = 1; e <= hmi::MaxElements; ++e)
-        if (visual(e)->isVisibleTo(frame_)) ShowElementVisual(e);
+    if (sameSize) {
+        // Only the LCD's place changed (the room grew by less than a zoom
+        // step): everything moves, nothing is drawn again.
+        for (QLabel* v : visuals_)
+            if (v->isVisibleTo(frame_)) v->move(v->pos() + shift);
+    } else {
+        drawnRatio_ = PictureRatio();
+        showImagePicture();
+        for (int e = 1; e <= hmi::MaxElements; ++e)
+            if (visual(e)->isVisibleTo(frame_)) ShowElementVisual(e);
+    }
     if (framed_ != 0) SetSelectionFrame(framed_);
     SetSelectionMarks(std::vector<int>(marked_));
+}
+
+void LcdPreview::Redraw() {
+    drawnRatio_ = 0;
+    SetZoom(zoom_);
 }
 
 QPixmap LcdPreview::zoomed(const QPixmap& opening, const QString& what, const std::function<QImage()>& draw) const {

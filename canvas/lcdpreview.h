@@ -43,9 +43,12 @@ public:
     // The mapping between cells and pixels in use.
     const PreviewZoom& zoom() const { return zoom_; }
     // A new zoom or LCD place: Image1, every shown visual, the frame and the
-    // marks move and are drawn again. Also after the device pixel ratio
-    // changed, with the zoom as it was.
+    // marks move, and are drawn again when the cell size or the device
+    // pixel ratio changed.
     void SetZoom(const PreviewZoom& zoom);
+    // Image1 and every shown visual drawn again at the zoom in use (the dot
+    // view switched).
+    void Redraw();
     // Device pixels per pixel of the pictures drawn now.
     qreal PictureRatio() const;
 
@@ -111,6 +114,7 @@ private:
 
     QWidget* frame_;
     PreviewZoom zoom_;
+    qreal drawnRatio_ = 1;  // the device pixel ratio the pictures are drawn for
     const Document& document_;
     const hmi::EditorState& state_;
     int framed_ = 0;

@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(d.w.document().undoStack().count(), steps);
     }
 
+    // A room a little larger (less than a zoom step) only moves the LCD to
+    // its middle: the pictures are not drawn again.
+    void aLargerRoomMovesWithoutDrawing() {
+        FormDriver d;
+        OneScreen(d);
+        d.place("SpeedButton1", QPoint(40, 40));
+        const QPoint before = d.visual(1)->pos();
+        const qint64 picture = d.visual(1)->pixmap().cacheKey();
+        d.w.PreviewArea->resize(449 + 20, 169 + 6);
+        d.w.PreviewArea->Relayout();
+        QCOMPARE(d.w.canvas().zoom().Cell(), 18);
+        QCOMPARE(d.image()->pos(), QPoint(8 + 10, 16 + 3));
+        QCOMPARE(d.visual(1)->pos(), before + QPoint(10, 3));
+        QCOMPARE(d.frame().topLeft(), d.visual(1)->pos());
+        QCOMPARE(d.visual(1)->pixmap().cacheKey(), picture);
+        // Placing there maps through the moved LCD.
+        d.place("SpeedButton2", QPoint(18 * 5, 18 * 2));
+        QCOMPARE(d.visual(2)->pos(), QPoint(d.image()->x() - 1 + 18 * 5, d.image()->y() - 1 + 18 * 2));
+    }
+
     void menuWheelAndSetting() {
         FormDriver d;
         QList<int> remembered;
