@@ -12,31 +12,20 @@ void TForm1::wireDeviceTable() {
     DeviceListAction = addMenuAction(ToolsMenu, "DeviceListAction", QStringLiteral("地址表"));
     connect(DeviceListAction, &QAction::triggered, this, &TForm1::DeviceListClick);
 
-    // The document keeps its one project for the whole run.
-    DeviceTable = new DeviceTableDock(project(), this);
-    // Hidden first, as the problem list: a floating dock that is not hidden
-    // would show as a window of its own at start.
-    DeviceTable->hide();
-    DeviceTable->setFloating(true);  // the window's layout is in fixed pixels
-    DeviceTable->resize(520, 360);
-    connect(DeviceTable, &DeviceTableDock::placeActivated, this, &TForm1::ShowPlace);
-    connect(DeviceTable, &DeviceTableDock::exportRequested, this, &TForm1::DeviceExportClick);
-    connect(document_, &Document::changed, DeviceTable, &DeviceTableDock::ProjectChanged);
-
+    // The dock itself is made when first asked for (app/docks.cpp).
     askDeviceCsvFileName = [this] {
         return runFileDialog(true, QStringLiteral("导出地址表"), QStringLiteral("CSV   (*.csv)"), QStringLiteral("csv"));
     };
 }
 
 void TForm1::DeviceListClick() {
-    DeviceTable->show();  // brings the rows up to date
-    DeviceTable->raise();
+    showDock(&deviceTable());  // brings the rows up to date
 }
 
 void TForm1::DeviceExportClick() {
     const QString path = askDeviceCsvFileName ? askDeviceCsvFileName() : QString();
     if (path.isEmpty()) return;
-    const std::string csv = hmi::DeviceTableCsv(DeviceTable->ShownRows(), hmi::CsvStyle::Spreadsheet);
+    const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet);
     if (auto err = hmi::SaveFileContents(path.toStdString(), std::vector<std::uint8_t>(csv.begin(), csv.end())))
         showMessage(QStringLiteral("导出地址表"), QString::fromStdString(err->Message()));
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include "app/recentfiles.h"
 #include "app/screenlist.h"
 #include "app/tform1.h"
+#include "app/windowstatus.h"
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
 #include "projectfile/filecommands.h"
@@ -28,7 +30,7 @@ std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
-void TForm1::wireFileAndDownloadCommands(QWidget* client) {
+void TForm1::wireFileAndDownloadCommands() {
     image_ = std::make_unique<hmi::ImageBuffer>();
 
     askSaveFileName = [this] { return runFileDialog(true); };
@@ -42,11 +44,12 @@ void TForm1::wireFileAndDownloadCommands(QWidget* client) {
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
     connect(N11, &QAction::triggered, this, &TForm1::N11Click);
 
-    // Progress of a transfer, with the time left, beside the status line,
-    // and a way to stop it.
-    DownloadProgress = new QProgressBar(client);
+    // Progress of a transfer, with the time left, in the status bar, and a
+    // way to stop it.
+    DownloadProgress = new QProgressBar(statusBar());
     DownloadProgress->setObjectName(QStringLiteral("DownloadProgress"));
-    DownloadProgress->setGeometry(220, 524, 136, 18);
+    DownloadProgress->setMinimumWidth(160);
+    statusBar()->addWidget(DownloadProgress);
     DownloadProgress->hide();
     download_ = new hmi::DownloadController(Timer4, Timer3, Timer6, Timer2, Label21, DownloadProgress,
                                             this, nullptr, nullptr, this);
@@ -55,14 +58,20 @@ void TForm1::wireFileAndDownloadCommands(QWidget* client) {
     cancel->setParent(this);
     cancel->setObjectName(QStringLiteral("CancelDownloadAction"));
     if (auto* fileMenu = findChild<QMenu*>(QStringLiteral("FileMenu"))) fileMenu->insertAction(N10, cancel);
-    CancelDownload = new QToolButton(client);
+    CancelDownload = new QToolButton(statusBar());
     CancelDownload->setObjectName(QStringLiteral("CancelDownload"));
     CancelDownload->setDefaultAction(cancel);
-    CancelDownload->setGeometry(358, 522, 30, 22);
-    CancelDownload->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    CancelDownload->setText(QStringLiteral("×"));
+    CancelDownload->setToolButtonStyle(Qt::ToolButtonTextOnly);
     CancelDownload->setToolTip(cancel->text());
+    statusBar()->addWidget(CancelDownload);
     connect(download_, &hmi::DownloadController::TransferFinished, DownloadProgress, &QWidget::hide);
+    // A failed transfer names the port and the reason in the status bar (the
+    // message box comes through the message sink).
+    connect(download_, &hmi::DownloadController::TransferFailed, this,
+            [this](const QString& port, const QString& reason) {
+                status_->ShowHint(reason.contains(port) ? QStringLiteral("下载失败：") + reason
+                                                        : QStringLiteral("下载失败（%1）：%2").arg(port, reason));
+            });
     connect(cancel, &QAction::changed, this, [this, cancel] {
         CancelDownload->setVisible(cancel->isEnabled());
         if (cancel->isEnabled()) DownloadProgress->show();

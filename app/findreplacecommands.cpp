@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "app/screenpanel.h"
 #include "app/tform1.h"
+#include "canvas/previewscroll.h"
 #include "findreplace/findreplacewindow.h"
 #include "panels/dynamictextpanel.h"
 #include "panels/statictextpanel.h"
+#include "widgets/placement.h"
 
 namespace {
 
@@ -33,8 +36,19 @@ void ShowTextMatch(TForm1& window, const hmi::TextMatch& match) {
     }
 }
 
+// The find window opens beside the preview and the property panel, where
+// it covers neither the element nor the field that shows the match.
+void PlaceBesidePreview(TForm1& window, FindReplaceWindow& find) {
+    const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    const QRect avoid = global(window.PreviewArea) | global(window.GroupBoxSTR);
+    const QScreen* screen = window.screen();
+    const QRect room = screen ? screen->availableGeometry() : avoid;
+    find.move(PlaceBeside(find.frameGeometry().size(), avoid, room));
+}
+
 FindReplaceWindow& MakeFindReplace(TForm1& window, Document& document) {
     auto* find = new FindReplaceWindow(document, &window);
+    PlaceBesidePreview(window, *find);
     find->showMatch = [&window](const hmi::TextMatch& match) { ShowTextMatch(window, match); };
     find->currentScreen = [&window] { return window.state().CurrentScreen; };
     // The keys work in the find window too.

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "app/formlayout.h"
 #include "app/problemlist.h"
 #include "app/screenlist.h"
 #include "app/tform1.h"
@@ -31,7 +32,8 @@ void TForm1::wireLcdCommands(QWidget* client) {
 
     DotView = new QCheckBox(QStringLiteral("点阵显示"), client);
     DotView->setObjectName(QStringLiteral("DotView"));
-    DotView->setGeometry(GroupBox3->x() + 8, GroupBox3->y() + GroupBox3->height() + 1, 130, 16);
+    // Below the tools, moving right with them.
+    clientLayout_->addRegion(DotView, QRect(688, 202, 130, 16), FormLayout::FollowRight);
     DotView->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the Delete sink
 
     QMenu* view = new QMenu(QStringLiteral("视图"), this);
@@ -54,14 +56,6 @@ void TForm1::wireLcdCommands(QWidget* client) {
     if (auto* file = findChild<QMenu*>(QStringLiteral("FileMenu"))) file->insertAction(N10, ExportPictureAction);
     connect(ExportPictureAction, &QAction::triggered, this, &TForm1::ExportPictureClick);
 
-    ProblemDock = new ProblemList(this);
-    // Hidden first: floating a dock that is not hidden shows it as a window
-    // of its own, which costs a native window at start for nothing.
-    ProblemDock->hide();
-    ProblemDock->setFloating(true);  // the window's layout is in fixed pixels
-    ProblemDock->resize(520, 240);
-    connect(ProblemDock, &ProblemList::problemActivated, this, &TForm1::ShowPlace);
-
     CheckTimer = new QTimer(this);
     CheckTimer->setObjectName(QStringLiteral("CheckTimer"));
     CheckTimer->setSingleShot(true);
@@ -76,11 +70,11 @@ void TForm1::wireLcdCommands(QWidget* client) {
         if (origin == Document::Origin::New) check_.SetLostOnReading({});  // a project read sets its own
     });
     connect(document_, &Document::changed, this, [this] {
-        if (ProblemDock->isVisible()) CheckTimer->start();
+        if (ProblemDock && ProblemDock->isVisible()) CheckTimer->start();
     });
 
     askDownloadDespiteProblems = [this] {
-        const int count = ProblemDock->table()->rowCount();
+        const int count = problemList().table()->rowCount();
         return QMessageBox::question(this, QStringLiteral("下载数据"),
                                      QStringLiteral("项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？").arg(count)) ==
                QMessageBox::Yes;
@@ -108,22 +102,22 @@ std::vector<hmi::ProjectProblem> TForm1::RunProjectCheck() {
     dotView_->Reload();  // font files may have been put in place since
     check_.Reset();
     std::vector<hmi::ProjectProblem> problems = check_.Problems(project(), LcdFonts());
-    ProblemDock->SetProblems(problems);
+    problemList().SetProblems(problems);
     return problems;
 }
 
 void TForm1::CheckTimerTimer() {
     CheckTimer->stop();
-    if (ProblemDock->isVisible()) ProblemDock->SetProblems(check_.Problems(project(), LcdFonts()));
+    if (ProblemDock && ProblemDock->isVisible()) ProblemDock->SetProblems(check_.Problems(project(), LcdFonts()));
 }
 
 void TForm1::CheckProjectClick() {
     RunProjectCheck();
     // Asked for: the list comes to the front and takes the keyboard.
     ProblemDock->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    ProblemDock->show();
-    ProblemDock->raise();
+    showDock(ProblemDock);
     ProblemDock->activateWindow();
+    ProblemDock->table()->setFocus(Qt::OtherFocusReason);
 }
 
 // Problems do not stop a save; the list shows them without taking the
@@ -133,13 +127,13 @@ void TForm1::reviewProblemsOnSave() {
     if (RunProjectCheck().empty()) return;
     ProblemDock->setAttribute(Qt::WA_ShowWithoutActivating, true);
     QWidget* typing = QApplication::focusWidget();
-    ProblemDock->show();
+    showDock(ProblemDock);
     if (typing && QApplication::focusWidget() != typing) typing->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::downloadDespiteProblems() {
     if (RunProjectCheck().empty()) return true;
-    ProblemDock->show();
+    showDock(ProblemDock);
     return askDownloadDespiteProblems && askDownloadDespiteProblems();
 }
 

@@ -6,6 +6,8 @@
 #include "app/commandline.h"
 #include "app/dotviewsetting.h"
 #include "app/tform1.h"
+#include "app/translations.h"
+#include "app/windowsettings.h"
 
 int main(int argc, char** argv) {
     SetApplicationIdentity();
@@ -23,10 +25,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
+    translations::InstallQtTranslations(app);
     try {
         TForm1 window;
         window.SetDotView(dotviewsetting::Load());
         window.rememberDotView = dotviewsetting::Save;
+        window.SetZoomSetting(windowsettings::LoadZoom());
+        window.rememberZoom = windowsettings::SaveZoom;
+        window.RestoreWorkspace(windowsettings::LoadWorkspace());
+        window.rememberWorkspace = windowsettings::SaveWorkspace;
         window.show();
         window.OfferRecovery();
         if (!options.File.isEmpty()) window.OpenFile(options.File);

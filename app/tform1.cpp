@@ -40,43 +40,34 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-const QPoint kPanelPlace(224, 216);
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
     Form1 = this;
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(CaptionNoProject());
     resize(845, 599);
-    // The layout is in fixed pixels, sized for a small dialog font.
+    // The form is in fixed pixels, sized for a small dialog font.
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Client"));
-    setCentralWidget(client);
-
     createMenu();
-    ToolBar1 = new QToolBar(client);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setGeometry(0, 0, 837, 25);
+    QWidget* client = createClient();
     createScreenList(client);
     createPreview(client);
     createTools(client);
     createPanels(client);
     createBottomRow(client);
     createTimers();
+    createStatusBar();
     FormCreate();
     wireDocument();
-    wireCanvasAndScreens();
-    wireFileAndDownloadCommands(client);
+    wireScreens();
+    wireTools();
+    wireFileAndDownloadCommands();
     wireDocumentSafety();
     wireClipboard();
     wireLcdCommands(client);
+    wireZoom();
     wireSimulator();
     wireFindReplace();
     wireScreenCommands();
@@ -149,111 +140,6 @@ void TForm1::createMenu() {
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
 }
 
-void TForm1::createScreenList(QWidget* client) {
-    GroupBox1 = new QGroupBox(QStringLiteral("画面"), client);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, 32, 217, 489);
-
-    // Rows and columns come once the headers are hidden: a table measures
-    // its visible headers' sections whenever their count changes.
-    StringGrid1 = new QTableWidget(GroupBox1);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(8, 16, 201, 433);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
-    StringGrid1->setColumnCount(2);
-    StringGrid1->setRowCount(1);
-    StringGrid1->setShowGrid(true);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    BitBtn1 = new QPushButton(QStringLiteral("新建"), GroupBox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(32, 456, 49, 25);
-    BitBtn2 = new QPushButton(QStringLiteral("删除"), GroupBox1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(128, 456, 49, 25);
-}
-
-void TForm1::createPreview(QWidget* client) {
-    GroupBox2 = new QGroupBox(QStringLiteral("屏幕"), client);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(224, 32, 449, 169);
-    canvas_ = new LcdPreview(GroupBox2, *document_, state_);
-}
-
-void TForm1::createTools(QWidget* client) {
-    GroupBox3 = new QGroupBox(client);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(680, 32, 145, 169);
-
-    struct Tool { const char* name; QString caption; };
-    const Tool tools[6] = {
-        {"SpeedButton1", QStringLiteral("文本")},   {"SpeedButton2", QStringLiteral("指示灯")},
-        {"SpeedButton3", QStringLiteral("寄存器")}, {"SpeedButton4", QStringLiteral("功能键")},
-        {"SpeedButton5", QStringLiteral("棒状图")}, {"SpeedButton6", QStringLiteral("动态文本")},
-    };
-    // Laid out two to a row: text and dynamic text first, as the kinds pair up.
-    const int order[6] = {0, 5, 1, 2, 3, 4};
-    for (int i = 0; i < 6; ++i) {
-        const Tool& t = tools[order[i]];
-        auto* button = new QToolButton(GroupBox3);
-        button->setObjectName(QString::fromLatin1(t.name));
-        button->setText(t.caption);
-        button->setGeometry(8 + (i % 2) * 66, 16 + (i / 2) * 48, 62, 40);
-        button->setFocusPolicy(Qt::NoFocus);
-        SpeedButtons[static_cast<std::size_t>(order[i])] = button;
-    }
-}
-
-void TForm1::createPanels(QWidget* client) {
-    GroupBoxSTR = new StaticTextPanel(*this, client);
-    GroupBoxDTSTR = new DynamicTextPanel(*this, client);
-    GroupBoxLed = new LampPanel(*this, client);
-    GroupBoxD = new RegisterPanel(*this, client);
-    GroupBoxFun = new FunctionKeyPanel(*this, client);
-    GroupBoxBANG = new BarGraphPanel(*this, client);
-    GroupBoxPAGE = new ScreenPanel(*this, client);
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{
-             GroupBoxSTR, GroupBoxDTSTR, GroupBoxLed, GroupBoxD, GroupBoxFun, GroupBoxBANG,
-             GroupBoxPAGE}) {
-        panel->setGeometry(kPanelPlace.x(), kPanelPlace.y(), 601, 305);
-        panel->hide();
-    }
-}
-
-void TForm1::createBottomRow(QWidget* client) {
-    Label21 = new QLabel(client);
-    Label21->setObjectName(QStringLiteral("Label21"));
-    Label21->setGeometry(8, 528, 206, 16);
-
-    CheckBox7 = new QCheckBox(QStringLiteral("蜂鸣器"), client);
-    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    CheckBox7->setGeometry(392, 520, 80, 25);
-
-    Label22 = new QLabel(QStringLiteral("屏幕保护      "), client);
-    Label22->setObjectName(QStringLiteral("Label22"));
-    Label22->move(480, 524);
-
-    auto makeList = [](QComboBox* list, const char* name, int x, int width) {
-        list->setObjectName(QString::fromLatin1(name));
-        list->setGeometry(x, 520, width, 25);  // placed first, so it is not sized to fit
-        list->setEditable(true);  // the edit field also accepts typed text
-        list->setInsertPolicy(QComboBox::NoInsert);
-    };
-    makeList(ComboBox11 = new QComboBox(client), "ComboBox11", 552, 81);
-    makeList(ComboBox9 = new PortComboBox(client), "ComboBox9", 640, 81);
-    makeList(ComboBox10 = new QComboBox(client), "ComboBox10", 728, 97);
-
-    Edit1 = new QLineEdit(client);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
-    Edit2 = new QLineEdit(client);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(217, 488, 0, 21);
-}
-
 void TForm1::createTimers() {
     struct Spec { QTimer** timer; const char* name; int interval; };
     const Spec timers[] = {
@@ -275,7 +161,10 @@ void TForm1::FormCreate() {
     state_.CurrentScreen = 0;
     Label21->clear();
 
-    StringGrid1->setColumnWidth(0, 50);
+    // The number column is narrower than the form's 50 pixels, so that the
+    // description column (145) shows a description of 12 characters whole
+    // beside the scroll bar.
+    StringGrid1->setColumnWidth(0, 40);
     StringGrid1->setColumnWidth(1, 145);
     StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("画面")));
     StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("描述")));
@@ -353,7 +242,6 @@ void TForm1::ShowPanel(int kind) {
     for (int k = hmi::KindText; k <= hmi::KindBarGraph; ++k)
         if (panelForKind(k) != shown) panelForKind(k)->hide();
     if (GroupBoxPAGE != shown) GroupBoxPAGE->hide();
-    shown->move(kPanelPlace);
     shown->show();
 }
 
@@ -403,7 +291,7 @@ void TForm1::wireDocument() {
     connect(document_, &Document::settingsChanged, this, &TForm1::DocumentSettingsChanged);
 }
 
-void TForm1::wireCanvasAndScreens() {
+void TForm1::wireScreens() {
     tools_ = std::make_unique<CanvasTools>(*this);
     screenList_ = new ScreenList(*this, StringGrid1, GroupBoxPAGE);
     screenList_->PrepareHeading();
@@ -411,36 +299,6 @@ void TForm1::wireCanvasAndScreens() {
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(GroupBoxPAGE->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-
-    void (TForm1::*const toolHandlers[6])() = {
-        &TForm1::SpeedButton1MouseDown, &TForm1::SpeedButton2MouseDown, &TForm1::SpeedButton3MouseDown,
-        &TForm1::SpeedButton4MouseDown, &TForm1::SpeedButton5MouseDown, &TForm1::SpeedButton6MouseDown,
-    };
-    for (std::size_t i = 0; i < SpeedButtons.size(); ++i)
-        connect(SpeedButtons[i], &QToolButton::pressed, this, toolHandlers[i]);
-
-    connect(canvas_, &LcdPreview::imagePressed, this,
-            [this](Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers) {
-                Image1MouseDown(button, pos.x(), pos.y());
-            });
-    connect(canvas_, &LcdPreview::imageMoved, this,
-            [this](Qt::MouseButtons buttons, QPoint pos) { tools_->ImageMouseMove(buttons, pos.x(), pos.y()); });
-    connect(canvas_, &LcdPreview::imageReleased, this,
-            [this](Qt::MouseButton button, QPoint pos) { Image1MouseUp(button, pos.x(), pos.y()); });
-    connect(canvas_, &LcdPreview::visualPressed, this,
-            [this](int e, Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers) {
-                IMGMouseDown(e, button, pos.x(), pos.y(), modifiers);
-            });
-    connect(canvas_, &LcdPreview::visualMoved, this,
-            [this](int, Qt::MouseButtons buttons, QPoint pos) { IMGMouseMove(buttons, pos.x(), pos.y()); });
-    connect(canvas_, &LcdPreview::visualReleased, this, [this] { IMGMouseUp(); });
-    Edit2->installEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit2 && event->type() == QEvent::KeyPress)
-        Edit2KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::FocusKeyboardSink() { Edit2->setFocus(Qt::OtherFocusReason); }
@@ -450,19 +308,3 @@ void TForm1::StringGrid1Click() { screenList_->SelectRow(screenList_->selectedRo
 void TForm1::BitBtn1Click() { screenList_->NewScreen(); }
 void TForm1::BitBtn2Click() { screenList_->DeleteScreen(); }
 void TForm1::BitBtn3Click() { screenList_->Confirm(); }
-
-void TForm1::SpeedButton1MouseDown() { tools_->ArmTool(hmi::KindText); }
-void TForm1::SpeedButton2MouseDown() { tools_->ArmTool(hmi::KindLamp); }
-void TForm1::SpeedButton3MouseDown() { tools_->ArmTool(hmi::KindRegister); }
-void TForm1::SpeedButton4MouseDown() { tools_->ArmTool(hmi::KindFunctionKey); }
-void TForm1::SpeedButton5MouseDown() { tools_->ArmTool(hmi::KindBarGraph); }
-void TForm1::SpeedButton6MouseDown() { tools_->ArmTool(hmi::KindDynamicText); }
-
-void TForm1::Image1MouseDown(Qt::MouseButton, int x, int y) { tools_->ImageMouseDown(x, y); }
-void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) { tools_->ImageMouseUp(x, y); }
-void TForm1::IMGMouseDown(int e, Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers) {
-    tools_->VisualMouseDown(e, button, x, y, modifiers);
-}
-void TForm1::IMGMouseMove(Qt::MouseButtons buttons, int x, int y) { tools_->VisualMouseMove(buttons, x, y); }
-void TForm1::IMGMouseUp() { tools_->VisualMouseUp(); }
-void TForm1::Edit2KeyDown(int key) { tools_->KeyDown(key); }

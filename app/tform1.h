@@ -1,7 +1,10 @@
 // The editor's one window. It owns the document (and through it the
-// project) and the editor state for the whole run, lays out every region,
-// and wires the menus, the screen list, the preview, the property panels and
-// the timers that run the file and download commands as deferred steps.
+// project) and the editor state for the whole run, and wires the menus, the
+// screen list, the preview, the property panels and the timers that run the
+// file and download commands as deferred steps. The client area's layout is
+// in windowlayout.cpp, the docks in docks.cpp, the status bar in
+// windowstatus.*, the tools in toolcommands.cpp, the zoom in
+// zoomcommands.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -36,15 +39,18 @@ class DynamicTextPanel;
 class EditKeys;
 class ElementPanel;
 class FindReplaceWindow;
+class FormLayout;
 class FunctionKeyPanel;
 class LampPanel;
 class LcdDotView;
 class LcdPreview;
 class PortComboBox;
+class PreviewScroll;
 class ProblemList;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +59,7 @@ class QMenuBar;
 class QProgressBar;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QTimer;
 class QToolBar;
@@ -64,6 +71,7 @@ class ScreenList;
 class ScreenPanel;
 class SimulatorWindow;
 class StaticTextPanel;
+class WindowStatus;
 
 class TForm1 : public QMainWindow, public CanvasHost, public PanelHost {
     Q_OBJECT
@@ -139,6 +147,36 @@ public:
     void IMGMouseMove(Qt::MouseButtons buttons, int x, int y);
     void IMGMouseUp();
     void Edit2KeyDown(int key);
+    // Esc: the armed tool is disarmed.
+    void DisarmTool();
+    // The tool buttons show the armed tool (checked), the cursor over the
+    // preview shows it too, and the status bar the selected element.
+    void SyncTools();
+    void ShowSelectionStatus();
+    WindowStatus& status() { return *status_; }
+
+    // 视图 → 放大, 缩小, 适合窗口 and Ctrl+wheel over the preview
+    // (app/zoomcommands.cpp). The zoom setting is 0 for 适合窗口, else the
+    // pixels per LCD cell.
+    void ZoomInClick();
+    void ZoomOutClick();
+    void ZoomFitClick();
+    void SetZoomSetting(int setting);
+    int ZoomSetting() const;
+    // Called with the new setting when the zoom is changed; program start
+    // sets it to store the setting.
+    std::function<void(int)> rememberZoom;
+    QAction* ViewZoomIn = nullptr;
+    QAction* ViewZoomOut = nullptr;
+    QAction* ViewZoomFit = nullptr;
+
+    // The docks' places (app/docks.cpp): restored from a state saved by an
+    // earlier run (docks made later take their place when made), and the
+    // state to save, with every dock in it.
+    void RestoreWorkspace(const QByteArray& state);
+    QByteArray WorkspaceState();
+    // Called with the state when the window closes; program start sets it.
+    std::function<void(const QByteArray&)> rememberWorkspace;
 
     // The settings of the bottom row and the project's settings fields.
     void SettingsFromControls(Document::MergeKey key = nullptr);
@@ -225,6 +263,8 @@ public:
     void ExportPictureClick();   // 文件 → 导出图片: the current screen's dots as PNG
     // Checks the whole project and shows the result in the list.
     std::vector<hmi::ProjectProblem> RunProjectCheck();
+    // The problem list, made when first needed.
+    ProblemList& problemList();
     // The font data of the dot view and the check, loaded when first needed.
     const hmi::FontSet& LcdFonts();
 
@@ -285,6 +325,8 @@ public:
     QMenu* RecentMenu = nullptr;  // 最近打开
 
     QToolBar* ToolBar1 = nullptr;
+    QScrollArea* ClientScroll = nullptr;  // around the form: scrolls when the window is smaller
+    PreviewScroll* PreviewArea = nullptr;  // around GroupBox2: scrolls when zoomed past its room
     QGroupBox* GroupBox1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
@@ -316,15 +358,16 @@ public:
     QTimer* Timer4 = nullptr;  // port step
     QTimer* Timer5 = nullptr;  // read step
     QTimer* Timer6 = nullptr;  // wake step
-    QProgressBar* DownloadProgress = nullptr;  // beside the status line
-    QToolButton* CancelDownload = nullptr;
+    QProgressBar* DownloadProgress = nullptr;  // in the status bar during a transfer
+    QToolButton* CancelDownload = nullptr;  // in the status bar during a transfer
+    QAction* ToolDisarm = nullptr;          // Esc while a tool is armed
     QTimer* RecoveryTimer = nullptr;  // writes the recovery copy
     QCheckBox* DotView = nullptr;           // 点阵显示
     QAction* DotViewAction = nullptr;       // 视图 → 点阵显示
     QAction* CheckProjectAction = nullptr;  // 工具 → 检查项目
     QAction* ExportPictureAction = nullptr; // 文件 → 导出图片
     QAction* SimulateAction = nullptr;      // 工具 → 模拟运行
-    ProblemList* ProblemDock = nullptr;
+    ProblemList* ProblemDock = nullptr;  // made when first needed (problemList())
     QTimer* CheckTimer = nullptr;  // checks again what changed, while the list is shown
 
     // 工具 → 地址表: every use of a PLC device in a dock that follows the
@@ -334,7 +377,8 @@ public:
     // The CSV file to export to, "" when cancelled.
     std::function<QString()> askDeviceCsvFileName;
     QAction* DeviceListAction = nullptr;
-    DeviceTableDock* DeviceTable = nullptr;
+    DeviceTableDock* DeviceTable = nullptr;  // made when first needed (deviceTable())
+    DeviceTableDock& deviceTable();
 
     // 文件 → 打印… (Ctrl+P), 打印预览 and 导出 PDF…: the project as a document
     // laid out by report/, on the window's printer, whose page set-up the
@@ -364,11 +408,22 @@ private:
     // An action at the end of `menu` (a menu or the menu bar), owned by the
     // window and named, so the window finds every command by its name.
     QAction* addMenuAction(QWidget* menu, const char* name, const QString& caption);
+    QWidget* createClient();
     void createScreenList(QWidget* client);
     void createPreview(QWidget* client);
     void createTools(QWidget* client);
     void createPanels(QWidget* client);
     void createBottomRow(QWidget* client);
+    void createStatusBar();
+    void wireTools();
+    void wireZoom();
+    void armTool(hmi::ElementKind kind);
+    // A dock of this window: placed where it was last (or by default to the
+    // right of the form), hidden until shown.
+    void adoptDock(QDockWidget* dock, Qt::DockWidgetArea area, int defaultSize);
+    // Shows a dock, docked or floating as it was, with room for the form.
+    void showDock(QDockWidget* dock);
+    void RememberWorkspace();
     void createTimers();
     void ClearDocument(const QString& caption);
     void wireDocument();
@@ -376,8 +431,8 @@ private:
     void DocumentElementChanged(int position, int e);
     void DocumentSettingsChanged();
     void showMessage(const QString& title, const QString& text);
-    void wireCanvasAndScreens();
-    void wireFileAndDownloadCommands(QWidget* client);
+    void wireScreens();
+    void wireFileAndDownloadCommands();
     // A project file dialog; the second form for other files.
     QString runFileDialog(bool save);
     QString runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix);
@@ -417,6 +472,8 @@ private:
     bool settingsFromControls_ = false;  // the bottom row is storing its settings
     bool screensRearranged_ = false;     // a step moved screen records: the shown one may be another
     LcdPreview* canvas_ = nullptr;
+    FormLayout* clientLayout_ = nullptr;
+    WindowStatus* status_ = nullptr;
     std::unique_ptr<CanvasTools> tools_;
     ScreenList* screenList_ = nullptr;
     std::unique_ptr<hmi::ImageBuffer> image_;

@@ -128,19 +128,18 @@ void CanvasTools::ImageMouseUp(int x, int y) {
     }
     const hmi::ElementKind kind = state.Tool;
     state.Tool = hmi::KindNone;  // one placement per arming, placed or not
-    if (x < 0 || x > LcdRight || y < 0 || y > LcdBottom || kind == hmi::KindNone) return;
+    const PreviewZoom& zoom = host_.canvas().zoom();
+    if (x < 0 || x > zoom.PlacingRight() || y < 0 || y > zoom.PlacingBottom() || kind == hmi::KindNone) return;
     // The list may have lost its screens (New, Close, Delete) since arming.
     if (!host_.hasCurrentScreen()) return;
     const int e = hmi::AllocateElementNumber(screen());
     if (e == 0) return;  // all 48 in use
 
-    const int left = std::min(x / LcdPreview::CellPixels * LcdPreview::CellPixels + LcdPreview::VisualOffsetX,
-                              LcdPreview::MaxLeft);
-    const int top = std::min(y / LcdPreview::CellPixels * LcdPreview::CellPixels + LcdPreview::VisualOffsetY,
-                             LcdPreview::MaxTop);
+    const QPoint cell = zoom.CellAtImagePoint(QPoint(x, y));
+    const int left = std::min(zoom.LeftOf(cell.x()), zoom.MaxLeft());
+    const int top = std::min(zoom.TopOf(cell.y()), zoom.MaxTop());
     // The preview shows the new element as the document reports it.
-    host_.document().PlaceElement(state.CurrentScreen, e, kind, LcdPreview::CellOfLeft(left),
-                                  LcdPreview::CellOfTop(top));
+    host_.document().PlaceElement(state.CurrentScreen, e, kind, zoom.CellOfLeft(left), zoom.CellOfTop(top));
     SelectOnly(e);
     host_.FocusKeyboardSink();
     host_.PresentElement(e);
@@ -216,8 +215,9 @@ void CanvasTools::VisualMouseMove(Qt::MouseButtons buttons, int x, int y) {
     // The proposed corner snaps to its cell (truncating toward zero, so a
     // little left of or above cell 0 is still cell 0); beyond the cell
     // range the element stays where it is.
-    int cellX = LcdPreview::CellOfLeft(visual->x() + x - grab.X);
-    int cellY = LcdPreview::CellOfTop(visual->y() + y - grab.Y);
+    const PreviewZoom& zoom = host_.canvas().zoom();
+    int cellX = zoom.CellOfLeft(visual->x() + x - grab.X);
+    int cellY = zoom.CellOfTop(visual->y() + y - grab.Y);
     if (cellX < 0 || cellX > hmi::MaxPosX) cellX = el.PosX;
     if (cellY < 0 || cellY > hmi::MaxPosY) cellY = el.PosY;
     MoveBlock(ActingElements(), cellX - el.PosX, cellY - el.PosY, &dragKey_);

@@ -15,8 +15,6 @@ class CanvasHost;
 
 class CanvasTools {
 public:
-    static constexpr int LcdRight = 431;   // last pixel column of the LCD picture that places
-    static constexpr int LcdBottom = 143;  // last pixel row that places
     static constexpr int DeleteKey = Qt::Key_Delete;
 
     explicit CanvasTools(CanvasHost& host);

@@ -2,62 +2,68 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <climits>
 
 #include "canvas/lcdpreview.h"
 #include "lcd/dotimage.h"
 #include "lcd/elementdots.h"
 
-namespace {
-
-// Visuals sit one pixel left of and above their LCD cell, so their dots
-// end at 18 * 24 + 7 and 18 * 8 + 15 in the preview frame.
-constexpr int LcdEndX = LcdPreview::CellPixels * 24 + LcdPreview::VisualOffsetX;  // 439
-constexpr int LcdEndY = LcdPreview::CellPixels * 8 + LcdPreview::VisualOffsetY;   // 159
-
-int PixelsOfDots(int dots) { return dots / hmi::CellDots * LcdPreview::CellPixels; }
-
-}  // namespace
-
 LcdDotView::LcdDotView(LcdPreview& preview, FontFolders fontFolders)
     : QObject(&preview), preview_(preview), fontFolders_(std::move(fontFolders)) {
-    gridPicture_ = preview_.image()->pixmap();
-    QImage lcd(gridPicture_.size(), QImage::Format_RGB32);
-    lcd.fill(hmi::LcdBackgroundColour);
-    lcdPicture_ = QPixmap::fromImage(lcd);
-
     QWidget* frame = preview_.image()->parentWidget();
-    const QRect covers[2] = {QRect(LcdEndX, 0, frame->width() - LcdEndX, frame->height()),
-                             QRect(0, LcdEndY, frame->width(), frame->height() - LcdEndY)};
     for (std::size_t i = 0; i < edgeCovers_.size(); ++i) {
         auto* cover = new QFrame(frame);
         cover->setObjectName(i == 0 ? QStringLiteral("DotViewRightEdge") : QStringLiteral("DotViewBottomEdge"));
         cover->setAutoFillBackground(true);
         cover->setAttribute(Qt::WA_TransparentForMouseEvents);  // presses reach the visuals beneath
-        cover->setGeometry(covers[i]);
         cover->stackUnder(preview_.frameLine(1));  // below the selection frame
         cover->hide();
         edgeCovers_[i] = cover;
     }
+    ZoomChanged();
+}
+
+void LcdDotView::ZoomChanged() {
+    // Visuals sit one pixel left of and above their LCD cell, so their dots
+    // end one pixel before Image1's last column and row (439 and 159 in the
+    // frame at the opening zoom); the strips reach to the frame's edges.
+    const PreviewZoom& zoom = preview_.zoom();
+    const QWidget* frame = preview_.image()->parentWidget();
+    const int endX = zoom.LeftOf(PreviewZoom::LcdColumns), endY = zoom.TopOf(PreviewZoom::LcdRows);
+    const int top = zoom.TopOf(0);
+    edgeCovers_[0]->setGeometry(endX, top, std::max(0, frame->width() - endX), std::max(0, frame->height() - top));
+    edgeCovers_[1]->setGeometry(0, endY, frame->width(), std::max(0, frame->height() - endY));
+}
+
+QPixmap LcdDotView::LcdPicture() const {
+    QImage lcd(preview_.zoom().GridPictureSize() * preview_.PictureRatio(), QImage::Format_RGB32);
+    lcd.setDevicePixelRatio(preview_.PictureRatio());
+    lcd.fill(hmi::LcdBackgroundColour);
+    return QPixmap::fromImage(lcd);
 }
 
 void LcdDotView::SetOn(bool on) {
     if (on == on_) return;
     on_ = on;
     if (on) Reload();
-    preview_.image()->setPixmap(on ? lcdPicture_ : gridPicture_);
+    preview_.Redraw();  // Image1's picture and every visual again
     for (QWidget* cover : edgeCovers_) cover->setVisible(on);
-    QWidget* frame = preview_.image()->parentWidget();
-    for (int e = 1; e <= hmi::MaxElements; ++e)
-        if (preview_.visual(e)->isVisibleTo(frame)) preview_.DrawElementVisual(e);
 }
 
 void LcdDotView::DrawVisual(QLabel& v, const hmi::Element& element) {
     const hmi::DotSize size = hmi::ElementDotSize(element);
-    const int width = PixelsOfDots(size.Width), height = PixelsOfDots(size.Height);
+    const PreviewZoom& zoom = preview_.zoom();
+    const int width = zoom.Pixels(size.Width / hmi::CellDots), height = zoom.Pixels(size.Height / hmi::CellDots);
+    // Drawn at device pixels: `ratio` device pixels per pixel, cell * ratio
+    // device pixels per 8 dots.
+    const qreal ratio = preview_.PictureRatio();
+    const hmi::DotScale scale{qRound(zoom.Cell() * ratio), hmi::CellDots};
+    QImage dots = hmi::DotImage(hmi::ElementDots(element, Fonts()), qRound(width * ratio), qRound(height * ratio),
+                                scale, INT_MAX, INT_MAX, hmi::LcdBackgroundColour);
+    dots.setDevicePixelRatio(ratio);
     v.setScaledContents(false);
-    v.setPixmap(QPixmap::fromImage(hmi::DotImage(hmi::ElementDots(element, Fonts()), width, height,
-                                                 hmi::PreviewDotScale, INT_MAX, INT_MAX, hmi::LcdBackgroundColour)));
+    v.setPixmap(QPixmap::fromImage(dots));
     v.resize(width, height);
 }
 

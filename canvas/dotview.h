@@ -1,6 +1,7 @@
 // The preview's dot view: the LCD's own 192 x 64 dots instead of window
 // fonts. Each visual keeps its name, size and position and shows its
-// element's dots at 2.25 pixels per dot, lit dots dark on the LCD's
+// element's dots at the preview's zoom (2.25 pixels per dot at the opening
+// one), drawn at the screen's device pixels, lit dots dark on the LCD's
 // background; two strips along the LCD's right and bottom edges hide what
 // lies beyond the last dot column and row, as the panel cuts it.
 #pragma once
@@ -35,6 +36,10 @@ public:
     // Draws visual v as the dot picture of `element`, in the size the
     // preview gives it.
     void DrawVisual(QLabel& v, const hmi::Element& element);
+    // Image1's picture while the view is on: the LCD's background.
+    QPixmap LcdPicture() const;
+    // The preview's zoom changed: the edge strips follow the LCD.
+    void ZoomChanged();
 
     // The font data, loaded once; a file that could not be read is tried
     // again after Reload.
@@ -47,7 +52,5 @@ private:
     bool on_ = false;
     bool loaded_ = false;
     hmi::FontSet fonts_;
-    QPixmap gridPicture_;  // Image1's picture of the usual view
-    QPixmap lcdPicture_;
     std::array<QWidget*, 2> edgeCovers_{};
 };

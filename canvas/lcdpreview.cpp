@@ -16,19 +16,22 @@
 
 namespace {
 
-// Widget sizes are ints; a field read from a file may hold anything.
-int PixelsOf(long long cells) {
-    return static_cast<int>(std::clamp(cells * LcdPreview::CellPixels, 0LL, 1LL << 20));
-}
+// Pictures drawn for a zoom stay below this many device pixels across and
+// down; a larger bar graph (far past the LCD) shows its template stretched.
+constexpr int MaxDrawnPixels = 4096;
 
 }  // namespace
 
 LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::EditorState& state)
     : QObject(frame), frame_(frame), document_(document), state_(state) {
+    drawnRatio_ = PictureRatio();
+    // A screen's pictures at a large zoom take some megabytes; they stay
+    // cached, so that going back to a screen or zoom draws nothing again.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 32 * 1024));
     image_ = new PictureLabel(frame_);
     image_->setObjectName(QStringLiteral("Image1"));
-    image_->setGeometry(8, 16, 433, 145);
-    image_->setPixmap(QPixmap::fromImage(templatepictures::LcdGrid()));
+    image_->setGeometry(zoom_.ImageRect());
+    showImagePicture();
     connect(image_, &PictureLabel::mousePressed, this, &LcdPreview::imagePressed);
     connect(image_, &PictureLabel::mouseMoved, this, &LcdPreview::imageMoved);
     connect(image_, &PictureLabel::mouseReleased, this, &LcdPreview::imageReleased);
@@ -65,6 +68,7 @@ LcdPreview::LcdPreview(QWidget* frame, const Document& document, const hmi::Edit
         // A press on the frame reaches the visual beneath it.
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setGeometry(0, HiddenFrameTop, 1, 1);
+        line->hide();
         lines_[static_cast<std::size_t>(i - 1)] = line;
     }
 
@@ -91,6 +95,59 @@ QLabel* LcdPreview::makeTemplate(const char* name, const QPixmap& picture) {
     return label;
 }
 
+qreal LcdPreview::PictureRatio() const { return frame_->devicePixelRatioF(); }
+
+void LcdPreview::showImagePicture() {
+    const qreal ratio = PictureRatio();
+    if (dotView_ && dotView_->IsOn()) {
+        image_->setPixmap(dotView_->LcdPicture());
+    } else if (zoom_.Cell() == PreviewZoom::OpeningCell && ratio == 1) {
+        static const QPixmap opening = QPixmap::fromImage(templatepictures::LcdGrid());
+        image_->setPixmap(opening);
+    } else {
+        image_->setPixmap(QPixmap::fromImage(templatepictures::LcdGrid(zoom_.Cell(), ratio)));
+    }
+}
+
+void LcdPreview::SetZoom(const PreviewZoom& zoom) {
+    const bool sameSize = zoom.Cell() == zoom_.Cell() && PictureRatio() == drawnRatio_;
+    const QPoint shift = zoom.Origin() - zoom_.Origin();
+    zoom_ = zoom;
+    image_->setGeometry(zoom_.ImageRect());
+    if (dotView_) dotView_->ZoomChanged();
+    HideBand();
+    if (sameSize) {
+        // Only the LCD's place changed (the room grew by less than a zoom
+        // step): everything moves, nothing is drawn again.
+        for (QLabel* v : visuals_)
+            if (v->isVisibleTo(frame_)) v->move(v->pos() + shift);
+    } else {
+        drawnRatio_ = PictureRatio();
+        showImagePicture();
+        for (int e = 1; e <= hmi::MaxElements; ++e)
+            if (visual(e)->isVisibleTo(frame_)) ShowElementVisual(e);
+    }
+    if (framed_ != 0) SetSelectionFrame(framed_);
+    SetSelectionMarks(std::vector<int>(marked_));
+}
+
+void LcdPreview::Redraw() {
+    drawnRatio_ = 0;
+    SetZoom(zoom_);
+}
+
+QPixmap LcdPreview::zoomed(const QPixmap& opening, const QString& what, const std::function<QImage()>& draw) const {
+    const qreal ratio = PictureRatio();
+    if (zoom_.Cell() == PreviewZoom::OpeningCell && ratio == 1) return opening;
+    const QString key = QStringLiteral("hmi-%1-%2-%3").arg(what).arg(zoom_.Cell()).arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(draw());
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 const hmi::Element& LcdPreview::element(int e) const {
     return document_.project().screen(state_.CurrentScreen).element(e);
 }
@@ -107,8 +164,8 @@ void LcdPreview::ShowElementVisual(int e) {
     // arithmetic within int for any stored value.
     const int cellX = std::clamp(el.PosX, -(1 << 16), hmi::MaxPosX + 1);
     const int cellY = std::clamp(el.PosY, -(1 << 16), hmi::MaxPosY + 1);
-    const int left = std::min(CellPixels * cellX + VisualOffsetX, MaxLeft);
-    const int top = std::min(CellPixels * cellY + VisualOffsetY, MaxTop);
+    const int left = std::min(zoom_.LeftOf(cellX), zoom_.MaxLeft());
+    const int top = std::min(zoom_.TopOf(cellY), zoom_.MaxTop());
     QLabel* v = visual(e);
     v->move(left, top);
     v->show();
@@ -144,17 +201,21 @@ void LcdPreview::DrawElementVisual(int e) {
     // Drawing characters costs most of showing a screen; a picture drawn
     // once is kept (in Qt's pixmap cache, bounded) under what it shows, so
     // switching back and forth between screens draws no character again.
-    auto showDrawn = [v](char what, const std::string& content, auto layOut, int width) {
-        const QString key = QStringLiteral("hmi-%1-%2-").arg(QLatin1Char(what)).arg(width) +
-                            QString::fromLatin1(QByteArray::fromStdString(content).toHex());
+    const qreal ratio = PictureRatio();
+    const PreviewZoom& zoom = zoom_;
+    auto showDrawn = [v, ratio, &zoom](char what, const std::string& content, auto layOut, long long cells) {
+        const int width = zoom.Pixels(cells);
+        const QString key =
+            QStringLiteral("hmi-%1-%2-%3-%4-").arg(QLatin1Char(what)).arg(width).arg(zoom.Cell()).arg(ratio) +
+            QString::fromLatin1(QByteArray::fromStdString(content).toHex());
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
-            picture = QPixmap::fromImage(textdrawing::DrawGlyphs(layOut(), width));
+            picture = QPixmap::fromImage(textdrawing::DrawGlyphs(layOut(), width, zoom.Scale(), ratio));
             QPixmapCache::insert(key, picture);
         }
         v->setScaledContents(false);
         v->setPixmap(picture);
-        v->resize(width, textdrawing::PictureHeight);
+        v->resize(width, zoom.FrameHeight());
     };
     auto showTemplate = [v](const QPixmap& picture, bool stretched, int width, int height) {
         v->setScaledContents(stretched);
@@ -162,33 +223,54 @@ void LcdPreview::DrawElementVisual(int e) {
         v->resize(width, height);
     };
 
+    const int twoCells = zoom_.Pixels(2);
     switch (el.Kind) {
     case hmi::KindText:
         showDrawn('t', el.Text, [&] { return textdrawing::LayOutText(el.Text); },
-                  PixelsOf(static_cast<long long>(el.Text.size())));
+                  static_cast<long long>(el.Text.size()));
         break;
     case hmi::KindDynamicText: {
         const std::string& text = std::as_const(el.ValueTexts)[0];  // reading shares the table
-        showDrawn('t', text, [&] { return textdrawing::LayOutText(text); }, PixelsOf(static_cast<long long>(text.size())));
+        showDrawn('t', text, [&] { return textdrawing::LayOutText(text); }, static_cast<long long>(text.size()));
         break;
     }
     case hmi::KindRegister: {
         const std::vector<char> cells = hmi::ShownReadoutCells(el);
         showDrawn('r', std::string(cells.begin(), cells.end()), [&] { return textdrawing::LayOutReadout(cells); },
-                  PixelsOf(static_cast<long long>(cells.size())));
+                  static_cast<long long>(cells.size()));
         break;
     }
-    case hmi::KindLamp:
-        showTemplate(el.Mode != 0 ? lampNegative_ : lampPositive_, false, 36, 36);
+    case hmi::KindLamp: {
+        const bool negative = el.Mode != 0;
+        const QString name = negative ? QStringLiteral("led_fu") : QStringLiteral("led_zheng");
+        const QPixmap picture = zoomed(negative ? lampNegative_ : lampPositive_, name,
+                                       [&] { return templatepictures::Lamp(negative, zoom_.Scale(), ratio); });
+        showTemplate(picture, false, twoCells, twoCells);
         break;
+    }
     case hmi::KindFunctionKey:
-        if (el.Key >= 0 && el.Key < 8) v->setPixmap(keys_[static_cast<std::size_t>(el.Key)]);
+        if (el.Key >= 0 && el.Key < 8) {
+            const int key = el.Key;
+            const QString name = QString::fromLatin1(templatepictures::FunctionKeyName(key));
+            v->setPixmap(zoomed(keys_[static_cast<std::size_t>(key)], name,
+                                [&] { return templatepictures::FunctionKey(key, zoom_.Scale(), ratio); }));
+        }
         v->setScaledContents(false);
-        v->resize(36, 36);
+        v->resize(twoCells, twoCells);
         break;
-    case hmi::KindBarGraph:
-        showTemplate(barGraph_, true, PixelsOf(el.Width), PixelsOf(el.Height));
+    case hmi::KindBarGraph: {
+        // Drawn at the visual's size, so that stretching it changes nothing.
+        const QSize size(zoom_.Pixels(el.Width), zoom_.Pixels(el.Height));
+        const bool opening = zoom_.Cell() == PreviewZoom::OpeningCell && ratio == 1;
+        const bool huge = std::max(size.width(), size.height()) * ratio > MaxDrawnPixels;
+        const QPixmap picture =
+            opening || huge || size.isEmpty()
+                ? barGraph_
+                : zoomed(barGraph_, QStringLiteral("led_bang-%1x%2").arg(size.width()).arg(size.height()),
+                         [&] { return templatepictures::BarGraph(size, ratio); });
+        showTemplate(picture, true, size.width(), size.height());
         break;
+    }
     default:
         break;  // no kind: the visual keeps what it had
     }
@@ -196,7 +278,7 @@ void LcdPreview::DrawElementVisual(int e) {
 
 QRect LcdPreview::frameArea(int e) const {
     const QLabel* v = visual(e);
-    const int height = element(e).Kind == hmi::KindBarGraph ? v->height() : FrameHeight;
+    const int height = element(e).Kind == hmi::KindBarGraph ? v->height() : zoom_.FrameHeight();
     return QRect(v->x(), v->y(), v->width(), height);
 }
 
@@ -206,6 +288,7 @@ void LcdPreview::SetSelectionFrame(int e) {
     placeFrame(area.x(), area.y(), area.width(), area.height());
     // The framed element needs no mark of its own.
     if (std::find(marked_.begin(), marked_.end(), e) != marked_.end()) SetSelectionMarks(marked_);
+    emit selectionShown();
 }
 
 void LcdPreview::SetSelectionMarks(const std::vector<int>& elements) {
@@ -229,6 +312,7 @@ void LcdPreview::SetSelectionMarks(const std::vector<int>& elements) {
             marks_[i]->hide();
         }
     }
+    emit selectionShown();
 }
 
 void LcdPreview::placeMark(int e) {
@@ -263,7 +347,7 @@ std::vector<int> LcdPreview::ElementsTouching(const QRect& area) const {
         const QLabel* v = visual(e);
         if (!v->isVisibleTo(frame_)) continue;
         // A text with no characters still takes its cell.
-        const QRect place(v->pos(), QSize(std::max(v->width(), CellPixels), std::max(v->height(), 1)));
+        const QRect place(v->pos(), QSize(std::max(v->width(), zoom_.Cell()), std::max(v->height(), 1)));
         if (place.intersects(band)) touched.push_back(e);
     }
     return touched;
@@ -271,7 +355,11 @@ std::vector<int> LcdPreview::ElementsTouching(const QRect& area) const {
 
 void LcdPreview::HideSelectionFrame() {
     framed_ = 0;
-    for (QFrame* line : lines_) line->move(line->x(), HiddenFrameTop);
+    for (QFrame* line : lines_) {
+        line->move(line->x(), HiddenFrameTop);
+        line->hide();
+    }
+    emit selectionShown();
 }
 
 void LcdPreview::placeFrame(int left, int top, int width, int height) {
@@ -279,4 +367,5 @@ void LcdPreview::placeFrame(int left, int top, int width, int height) {
     lines_[1]->setGeometry(left, top + height, width, 1);
     lines_[2]->setGeometry(left, top, 1, height);
     lines_[3]->setGeometry(left + width, top, 1, height);
+    for (QFrame* line : lines_) line->show();
 }

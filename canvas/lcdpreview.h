@@ -1,6 +1,9 @@
 // The enlarged LCD preview: the grid picture Image1, the 48 element visuals
 // Led1..Led48 made once, the hidden template pictures and the four-line
-// selection frame line1..line4. One LCD cell of 8 x 8 dots is 18 x 18 pixels.
+// selection frame line1..line4. One LCD cell of 8 x 8 dots is 18 x 18 pixels
+// at the opening zoom; the zoom (PreviewZoom) maps cells to pixels at any
+// other, and every picture is drawn for the zoom and the screen's device
+// pixel ratio rather than enlarged.
 //
 // Stacking, bottom to top: Image1, the visuals in element-number order, the
 // frame. The controls are made in that order and never raised otherwise.
@@ -13,9 +16,11 @@
 #include <QPixmap>
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "canvas/picturelabel.h"
+#include "canvas/previewzoom.h"
 #include "model/editorstate.h"
 #include "model/project.h"
 
@@ -27,16 +32,25 @@ class QWidget;
 class LcdPreview : public QObject {
     Q_OBJECT
 public:
-    static constexpr int CellPixels = 18;
-    static constexpr int VisualOffsetX = 7;   // Left = 18 * x + 7
-    static constexpr int VisualOffsetY = 15;  // Top = 18 * y + 15
-    static constexpr int MaxLeft = 403;       // cell x 22
-    static constexpr int MaxTop = 123;        // cell y 6
-    static constexpr int FrameHeight = 36;    // frame height of every kind but the bar graph
+    // Where hidden frame lines are moved (they are hidden as well, since a
+    // zoomed preview reaches below it).
     static constexpr int HiddenFrameTop = 300;
 
-    // Makes every picture control inside `frame` (GroupBox2).
+    // Makes every picture control inside `frame` (GroupBox2), at the
+    // opening zoom.
     LcdPreview(QWidget* frame, const Document& document, const hmi::EditorState& state);
+
+    // The mapping between cells and pixels in use.
+    const PreviewZoom& zoom() const { return zoom_; }
+    // A new zoom or LCD place: Image1, every shown visual, the frame and the
+    // marks move, and are drawn again when the cell size or the device
+    // pixel ratio changed.
+    void SetZoom(const PreviewZoom& zoom);
+    // Image1 and every shown visual drawn again at the zoom in use (the dot
+    // view switched).
+    void Redraw();
+    // Device pixels per pixel of the pictures drawn now.
+    qreal PictureRatio() const;
 
     // Hides the 48 visuals and the selection frame.
     void HideAllVisuals();
@@ -73,9 +87,6 @@ public:
     QLabel* image() const { return image_; }
     QFrame* frameLine(int i) const { return lines_.at(static_cast<std::size_t>(i - 1)); }
 
-    // Cell of a visual Left / Top, truncating toward zero.
-    static int CellOfLeft(int left) { return (left - VisualOffsetX) / CellPixels; }
-    static int CellOfTop(int top) { return (top - VisualOffsetY) / CellPixels; }
 
 signals:
     // Mouse events of visual e and of the LCD picture, positions relative
@@ -86,9 +97,15 @@ signals:
     void imagePressed(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers);
     void imageMoved(Qt::MouseButtons buttons, QPoint pos);
     void imageReleased(Qt::MouseButton button, QPoint pos);
+    // The selection frame or the marks were put, moved or hidden.
+    void selectionShown();
 
 private:
     const hmi::Element& element(int e) const;
+    // Image1's picture for the zoom: the grid, or the dot view's background.
+    void showImagePicture();
+    // A template picture as the zoom shows it, drawn once per zoom.
+    QPixmap zoomed(const QPixmap& opening, const QString& what, const std::function<QImage()>& draw) const;
     QLabel* makeTemplate(const char* name, const QPixmap& picture);
     void placeFrame(int left, int top, int width, int height);
     // Where the frame of element e goes: its visual, with its kind's height.
@@ -96,6 +113,8 @@ private:
     void placeMark(int e);
 
     QWidget* frame_;
+    PreviewZoom zoom_;
+    qreal drawnRatio_ = 1;  // the device pixel ratio the pictures are drawn for
     const Document& document_;
     const hmi::EditorState& state_;
     int framed_ = 0;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QtMath>
+#include <algorithm>
 
 namespace templatepictures {
 
@@ -12,6 +14,15 @@ const QColor kGridGrey(192, 192, 192);
 
 QImage WhitePicture(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// A white picture of `width` x `height` pixels at `dpr` device pixels per
+// pixel (a painter on it draws in pixels).
+QImage WhitePicture(double width, double height, qreal dpr) {
+    QImage picture(std::max(1, qCeil(width * dpr)), std::max(1, qCeil(height * dpr)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::white);
     return picture;
 }
@@ -47,23 +58,29 @@ void DrawKeyArrow(QPainter& painter, int dx, int dy) {
 
 }  // namespace
 
-QImage LcdGrid() {
-    QImage picture = WhitePicture(433, 143);
-    const QRgb black = qRgb(0, 0, 0);
-    const QRgb grey = kGridGrey.rgb();
-    for (int x = 0; x <= 431; ++x) picture.setPixel(x, 0, black);
-    for (int row : {36, 72, 108})
-        for (int x = 0; x <= 431; ++x) picture.setPixel(x, row, grey);
-    for (int column = 35; column <= 431; column += 36)
-        for (int y = 1; y <= 142; ++y) picture.setPixel(column, y, grey);
+QImage LcdGrid() { return LcdGrid(18, 1); }
+
+QImage LcdGrid(int cell, qreal dpr) {
+    // 24 x 8 cells: a black top row, grey lines every two cells (16 dots),
+    // the columns one pixel left of each square's edge.
+    const int width = 24 * cell, height = 8 * cell;
+    QImage picture = WhitePicture(width + 1, height - 1, dpr);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, width, 1), Qt::black);
+    for (int row = 2 * cell; row < height - 1; row += 2 * cell) painter.fillRect(QRect(0, row, width, 1), kGridGrey);
+    for (int column = 2 * cell - 1; column < width; column += 2 * cell)
+        painter.fillRect(QRect(column, 1, 1, height - 2), kGridGrey);
     return picture;
 }
 
 QImage BlankText() { return WhitePicture(534, 40); }
 
-QImage Lamp(bool negativeLogic) {
-    QImage picture = WhitePicture(38, 40);
+QImage Lamp(bool negativeLogic) { return Lamp(negativeLogic, 1, 1); }
+
+QImage Lamp(bool negativeLogic, double scale, qreal dpr) {
+    QImage picture = WhitePicture(38 * scale, 40 * scale, dpr);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     // The circle covers pixels 3..34 both ways.
@@ -80,10 +97,13 @@ QImage Lamp(bool negativeLogic) {
     return picture;
 }
 
-QImage FunctionKey(int key) {
+QImage FunctionKey(int key) { return FunctionKey(key, 1, 1); }
+
+QImage FunctionKey(int key, double scale, qreal dpr) {
     if (key < 0 || key > 7) return {};
-    QImage picture = WhitePicture(38, 40);
+    QImage picture = WhitePicture(38 * scale, 40 * scale, dpr);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face(2, 4, 34, 32);
     switch (key) {
@@ -106,9 +126,12 @@ QImage FunctionKey(int key) {
     return picture;
 }
 
-QImage BarGraph() {
-    QImage picture = WhitePicture(38, 107);
+QImage BarGraph() { return BarGraph(QSize(38, 107), 1); }
+
+QImage BarGraph(QSize size, qreal dpr) {
+    QImage picture = WhitePicture(size.width(), size.height(), dpr);
     QPainter painter(&picture);
+    painter.scale(size.width() / 38.0, size.height() / 107.0);
     painter.setPen(Qt::black);
     // The scale: a vertical line near the left edge with three longer ticks
     // (full, half, empty) and short ticks between them.

@@ -62,14 +62,19 @@ QFont PreviewFont(int pointSize) {
     return font;
 }
 
-QImage DrawGlyphs(const std::vector<TextGlyph>& glyphs, int width) {
-    QImage picture(std::clamp(width, 0, MaxPictureWidth), PictureHeight, QImage::Format_RGB32);
+QImage DrawGlyphs(const std::vector<TextGlyph>& glyphs, int width) { return DrawGlyphs(glyphs, width, 1, 1); }
+
+QImage DrawGlyphs(const std::vector<TextGlyph>& glyphs, int width, double scale, qreal dpr) {
+    const int shown = std::clamp(width, 0, MaxPictureWidth);
+    QImage picture(qRound(shown * dpr), qRound(PictureHeight * scale * dpr), QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     picture.setDotsPerMeterX(DotsPerMeter96Dpi);
     picture.setDotsPerMeterY(DotsPerMeter96Dpi);
+    picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::white);
 
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setPen(Qt::black);
     const QFont doubleByteFont = PreviewFont(DoubleByteSize);
     const QFont singleByteFont = PreviewFont(SingleByteSize);

@@ -46,6 +46,10 @@ std::vector<TextGlyph> LayOutReadout(const std::vector<char>& cells);
 // A white picture `width` pixels wide (at most MaxPictureWidth) and 36
 // high with the glyphs drawn in black.
 QImage DrawGlyphs(const std::vector<TextGlyph>& glyphs, int width);
+// The same enlarged `scale` times (glyph places and point sizes as laid out
+// for 18-pixel cells) at `dpr` device pixels per pixel; `width` is in
+// enlarged pixels, the height 36 * scale.
+QImage DrawGlyphs(const std::vector<TextGlyph>& glyphs, int width, double scale, qreal dpr);
 
 // The face used for preview texts at a point size: the CJK-capable
 // WenQuanYi Zen Hei when installed, otherwise the default face.

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include "download/openfailure.h"
 #include "download/qtlinkdriver.h"
 #include "download/serialport_qt.h"
 #include "download/transferplan.h"
@@ -66,11 +67,13 @@ bool DownloadController::Start(const ImageBuffer& image, int imageLength,
 bool DownloadController::Start(const std::uint8_t* data, std::size_t size, int imageLength,
                                const QString& portName) {
     startMicros_ = clock_->NowMicros();
+    failureReason_.clear();
     const StartResult result = link_->Start(data, size, imageLength, portName.toStdString());
     if (!result.Started) {
         ShowMessage(QString::fromStdString(result.Message));
         return false;
     }
+    portName_ = portName;
     if (cancelAction_) cancelAction_->setEnabled(true);
     if (progress_) progress_->setVisible(true);
     return true;
@@ -105,13 +108,25 @@ void DownloadController::ProgressChanged(int framesDone, int framesTotal) {
 }
 
 void DownloadController::ErrorReported(const std::string& message) {
-    ShowMessage(QString::fromStdString(message));
+    const QString text = QString::fromStdString(message);
+    failureReason_ = text.section(QLatin1Char('\n'), 0, 0);
+    ShowMessage(text);
 }
 
 void DownloadController::Finished(LinkOutcome outcome) {
     if (closing_) return;
     if (cancelAction_) cancelAction_->setEnabled(false);
     if (progress_) progress_->setVisible(false);
+    if (outcome == LinkOutcome::Failed) {
+        // A panel that stopped answering is reported by no error of the
+        // link; the user is told all the same, with the port.
+        if (failureReason_.isEmpty()) {
+            const QString text = QString::fromStdString(NoAnswerMessage(portName_.toStdString()));
+            failureReason_ = text.section(QLatin1Char('\n'), 0, 0);
+            ShowMessage(text);
+        }
+        emit TransferFailed(portName_, failureReason_);
+    }
     emit TransferFinished(outcome == LinkOutcome::Verified);
 }
 

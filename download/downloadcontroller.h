@@ -65,6 +65,9 @@ public:
 signals:
     // The transfer is over: verified, failed or cancelled.
     void TransferFinished(bool verified);
+    // The transfer failed on `port` for `reason` (one line); the message
+    // box with what to do has gone to the message sink before.
+    void TransferFailed(const QString& port, const QString& reason);
 
 public slots:
     void PortStep();
@@ -95,6 +98,8 @@ private:
     QPointer<QAction> cancelAction_;
     std::function<void(const QString&)> sink_;
     std::int64_t startMicros_ = 0;
+    QString portName_;      // the port of the transfer running or last run
+    QString failureReason_;  // the first line of the error reported in this transfer
 };
 
 }  // namespace hmi

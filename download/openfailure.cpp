@@ -50,4 +50,9 @@ std::string PortLostMessage(const std::string& portName, const std::string& reas
            "\n请检查串口线或 USB 转换器，然后重新下载。";
 }
 
+std::string NoAnswerMessage(const std::string& portName) {
+    return "串口 " + portName + " 上的面板没有正确应答（同一数据块 21 次未得到回应）。" +
+           "\n请检查面板是否上电、串口线是否连接、链接方式和端口是否选对，然后重新下载。";
+}
+
 }  // namespace hmi

@@ -14,4 +14,7 @@ std::string OpenFailureMessage(const std::string& portName, const PortOpenFailur
 // The message when an open port stops working during a transfer.
 std::string PortLostMessage(const std::string& portName, const std::string& reason);
 
+// The message when the panel stopped answering (a block missed 21 times).
+std::string NoAnswerMessage(const std::string& portName);
+
 }  // namespace hmi

@@ -1,6 +1,7 @@
 #include "simulatorwindow/memorytable.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 #include "simulator/wordtext.h"
@@ -57,10 +58,19 @@ MemoryTable::MemoryTable(hmi::sim::DeviceMemory& memory, QWidget* parent) : QTab
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    horizontalHeader()->setStretchLastSection(true);
-    setColumnWidth(DeviceColumn, 70);
-    setColumnWidth(ValueColumn, 110);
+    // The device and the note as wide as their texts; the value keeps room
+    // for the longest number a 32-bit word shows.
+    horizontalHeader()->setSectionResizeMode(DeviceColumn, QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::ResizeToContents);
+    setColumnWidth(ValueColumn, std::max(110, fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) + 16));
     connect(this, &QTableWidget::itemChanged, this, &MemoryTable::takeEdit);
+}
+
+QSize MemoryTable::sizeHint() const {
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int c = 0; c < columnCount(); ++c)
+        width += std::max({columnWidth(c), sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c)});
+    return QSize(width, QTableWidget::sizeHint().height());
 }
 
 void MemoryTable::SetUsedDevices(const std::vector<DeviceUse>& used) {

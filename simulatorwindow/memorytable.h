@@ -32,6 +32,10 @@ public:
     // Where a refused value is reported (title, text).
     std::function<void(const QString&, const QString&)> refuse;
 
+    // Wide enough for every column's heading and cells, so that the window
+    // opens showing 说明 whole.
+    QSize sizeHint() const override;
+
 signals:
     // A value typed or ticked in the table went into the memory.
     void valueEdited();

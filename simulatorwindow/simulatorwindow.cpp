@@ -143,6 +143,8 @@ QWidget* SimulatorWindow::createMemory() {
     addDevice_ = new QLineEdit(box);
     addDevice_->setObjectName(QStringLiteral("SimAddDevice"));
     addDevice_->setPlaceholderText(QStringLiteral("软元件，如 D250"));
+    // Never narrower than its hint, whatever room the window has.
+    addDevice_->setMinimumWidth(addDevice_->fontMetrics().horizontalAdvance(addDevice_->placeholderText()) + 16);
     auto* addButton = new QPushButton(QStringLiteral("添加"), box);
     addButton->setObjectName(QStringLiteral("SimAddDeviceButton"));
     reset_ = new QPushButton(QStringLiteral("重置"), box);
@@ -272,6 +274,14 @@ void SimulatorWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void SimulatorWindow::showEvent(QShowEvent* event) {
+    if (!sized_ && screen()) {
+        // As large as its contents want, as far as the screen allows (Qt's
+        // own first size stops at two thirds of the screen, which squeezes
+        // the memory table and the device field on a laptop's screen).
+        sized_ = true;
+        const QSize frame = frameGeometry().size() - size();
+        resize(sizeHint().boundedTo(screen()->availableGeometry().size() - frame).expandedTo(minimumSizeHint()));
+    }
     closed_ = false;
     if (outOfDate_) showProject();
     QWidget::showEvent(event);

@@ -88,6 +88,7 @@ private:
     QTimer* clock_ = nullptr;
     // Once closed, the window leaves its table and LCD as they are while the
     // project changes, and brings them up to date when it shows again.
+    bool sized_ = false;  // given its first size
     bool closed_ = false;
     bool outOfDate_ = false;
     QElapsedTimer sinceTick_;

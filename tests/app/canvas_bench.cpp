@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QTableWidget>
 #include <QImage>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/tform1.h"
 #include "panels/elementpanel.h"
 #include "canvas/lcdpreview.h"
+#include "canvas/previewscroll.h"
 #include "model/operations.h"
 
 namespace {
@@ -102,6 +104,63 @@ void BM_WindowPainted(benchmark::State& state) {
     for (auto _ : state) w.render(&window);
 }
 BENCHMARK(BM_WindowPainted)->Unit(benchmark::kMillisecond);
+
+// The window grown from its opening size to 1920 x 1080 with a screen of 48
+// elements shown, laid out and painted (QWidget::grab of the window): the
+// preview's fit zoom draws every element again at the new size. With
+// `cold` the pictures drawn before are forgotten first, as at the first
+// resize of a run. The way back to the opening size is not timed.
+void ResizeTo1920Painted(benchmark::State& state, bool cold) {
+    TForm1 w;
+    w.show();
+    FillScreen(w);
+    QCoreApplication::sendPostedEvents();
+    int cell = 0;
+    for (auto _ : state) {
+        w.resize(1920, 1080);
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(w.grab());
+        state.PauseTiming();
+        cell = w.canvas().zoom().Cell();
+        w.resize(845, 599);
+        QCoreApplication::sendPostedEvents();
+        if (cold) QPixmapCache::clear();
+        state.ResumeTiming();
+    }
+    state.counters["cell"] = cell;  // pixels per cell at 1920 x 1080
+}
+void BM_ResizeTo1920Painted(benchmark::State& state) { ResizeTo1920Painted(state, false); }
+void BM_ResizeTo1920PaintedCold(benchmark::State& state) { ResizeTo1920Painted(state, true); }
+BENCHMARK(BM_ResizeTo1920Painted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeTo1920PaintedCold)->Unit(benchmark::kMillisecond);
+
+// One zoom step (放大, then 缩小 on the next round) on a screen of 48
+// elements, the preview painted; cold: no picture drawn before.
+void ZoomStepPainted(benchmark::State& state, bool cold) {
+    TForm1 w;
+    w.show();
+    FillScreen(w);
+    QCoreApplication::sendPostedEvents();
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        if (in)
+            w.ZoomInClick();
+        else
+            w.ZoomOutClick();
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(w.PreviewArea->grab());
+        if (cold) {
+            state.PauseTiming();
+            QPixmapCache::clear();
+            state.ResumeTiming();
+        }
+    }
+}
+void BM_ZoomStepPainted(benchmark::State& state) { ZoomStepPainted(state, false); }
+void BM_ZoomStepPaintedCold(benchmark::State& state) { ZoomStepPainted(state, true); }
+BENCHMARK(BM_ZoomStepPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStepPaintedCold)->Unit(benchmark::kMillisecond);
 
 // Pasting 48 elements onto an empty screen: placing, drawing, selecting.
 void BM_Paste48(benchmark::State& state) {

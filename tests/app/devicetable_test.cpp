@@ -65,11 +65,12 @@ class DeviceTableTest : public QObject {
 private slots:
     void actionOpensTheDockWithEveryUseSortedByDevice() {
         Driver d;
-        QVERIFY(!d.dock()->isVisible());
+        QVERIFY(!d.w.findChild<QDockWidget*>("DeviceTable"));  // made when first opened
         QVERIFY(d.find<QMenu>("ToolsMenu")->actions().contains(d.find<QAction>("DeviceListAction")));
         d.open();
         QVERIFY(d.dock()->isVisible());
-        QVERIFY(d.dock()->isFloating());
+        QVERIFY(!d.dock()->isFloating());  // docked beside the form
+        QCOMPARE(d.w.dockWidgetArea(d.dock()), Qt::RightDockWidgetArea);
         QStringList titles;
         for (int c = 0; c < d.table()->model()->columnCount(); ++c)
             titles << d.table()->model()->headerData(c, Qt::Horizontal).toString();

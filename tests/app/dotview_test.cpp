@@ -320,7 +320,7 @@ private slots:
         d.w.askSaveFileName = [&] { return path; };
         auto* text = d.find<QLineEdit>("STREDIT");
         for (QWidget* typing : {static_cast<QWidget*>(text), d.find("Edit2")}) {
-            d.w.ProblemDock->hide();
+            if (d.w.ProblemDock) d.w.ProblemDock->hide();  // made by the first save
             typing->setFocus();
             QCOMPARE(QApplication::focusWidget(), typing);
             d.w.N8Click();

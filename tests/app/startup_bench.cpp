@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "app/commandline.h"
+#include "app/dotviewsetting.h"
 #include "app/tform1.h"
+#include "app/translations.h"
+#include "app/windowsettings.h"
 #include "firstpaint.h"
 
 namespace {
@@ -31,7 +34,11 @@ int RunEditor(int argc, char** argv) {
     StartOptions options;
     if (ParseCommandLine(arguments, options)) return 1;
     QApplication app(argc, argv);
+    translations::InstallQtTranslations(app);
     TForm1 window;
+    window.SetDotView(dotviewsetting::Load());
+    window.SetZoomSetting(windowsettings::LoadZoom());
+    window.RestoreWorkspace(windowsettings::LoadWorkspace());
     FirstPaint watch;
     window.installEventFilter(&watch);
     window.show();
@@ -79,7 +86,7 @@ int main(int argc, char** argv) {
     std::printf("platform %s, %d rounds\n"
                 "  median: bare Qt window %.0f ms, editor %.0f ms, ratio %.2f\n"
                 "  fastest: bare Qt window %.0f ms, editor %.0f ms, ratio %.2f\n"
-                "  target: ratio <= 1.3\n",
+                "  target: ratio <= 1.15\n",
                 qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
                 rounds, b, e, e / b, bMin, eMin, eMin / bMin);
     return 0;

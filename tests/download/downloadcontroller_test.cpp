@@ -163,6 +163,49 @@ private slots:
         QVERIFY(w.Active().isEmpty());
     }
 
+    // Every failure names the port and the reason, in a message and in
+    // TransferFailed for the window's status bar; the panel that stops
+    // answering too, though the link reports no error for it. A cancel is
+    // no failure.
+    void failuresNameThePortAndTheReason() {
+        const struct {
+            const char* name;
+            bool openFails;
+            bool silent;
+            const char* reason;
+        } cases[] = {{"port busy", true, false, "Device or resource busy"},
+                     {"silent panel", false, true, "没有正确应答"}};
+        for (const auto& c : cases) {
+            Window w;
+            w.port.openFails = c.openFails;
+            w.port.openReason = "Device or resource busy";
+            if (c.silent) w.port.respond = [](const hmi::Frame&, int) { return std::vector<std::uint8_t>{}; };
+            QSignalSpy failed(w.controller.get(), &DownloadController::TransferFailed);
+            const std::vector<std::uint8_t> image = Image(128);
+            QVERIFY(w.controller->Start(image.data(), image.size(), 128, "COM3"));
+            w.controller->PortStep();
+            while (w.Step()) {
+            }
+            QVERIFY2(!w.controller->IsRunning(), c.name);
+            QCOMPARE(w.label21->text(), QString::fromUtf8(hmi::LinkFailedText));
+            QCOMPARE(w.messages.size(), 1);
+            QVERIFY2(w.messages[0].contains("COM3") && w.messages[0].contains(QString::fromUtf8(c.reason)),
+                     qPrintable(w.messages[0]));
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(failed[0][0].toString(), QStringLiteral("COM3"));
+            const QString reason = failed[0][1].toString();
+            QVERIFY2(reason.contains(QString::fromUtf8(c.reason)) && !reason.contains('\n'), qPrintable(reason));
+        }
+        Window w;
+        QSignalSpy failed(w.controller.get(), &DownloadController::TransferFailed);
+        const std::vector<std::uint8_t> image = Image(640);
+        QVERIFY(w.controller->Start(image.data(), image.size(), 640, "COM1"));
+        for (int i = 0; i < 9; ++i) QVERIFY(w.Step());
+        w.controller->Cancel();
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(w.messages.isEmpty());
+    }
+
     void cancelActionStopsAndCloses() {
         Window w;
         const std::vector<std::uint8_t> image = Image(640);

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("画面"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("描述"));
-        QCOMPARE(grid->columnWidth(0), 50);
+        QCOMPARE(grid->columnWidth(0), 40);  // narrower, for descriptions of 12 characters
         QCOMPARE(grid->columnWidth(1), 145);
 
         QVERIFY(!anyPanelVisible(w));
@@ -73,6 +73,9 @@ private slots:
         QCOMPARE(s.Tool, hmi::KindNone);
         QCOMPARE(w.project().ScreenCount, 0);
         QCOMPARE(w.project().ScreenSaver, 3);
+
+        // The windows and docks of later commands are made when first used.
+        QVERIFY(!w.ProblemDock && !w.DeviceTable && !w.simulator() && !w.findReplace());
     }
 
     void listsAreFilled() {
