@@ -27,12 +27,12 @@ void ShowTextMatch(TForm1& window, const hmi::TextMatch& match) {
     if (place.IsDescription()) {
         window.GroupBoxPAGE->Edit3->setSelection(start, length);
     } else if (place.IsValueText()) {
-        QTableWidget* grid = window.GroupBoxDTSTR->StringGrid2;
+        QTableWidget* grid = window.GroupBoxDTSTR()->StringGrid2;
         QTableWidgetItem* row = grid->item(place.Value + 1, ValueTextColumn);
         grid->setCurrentItem(row);
         grid->scrollToItem(row, QAbstractItemView::PositionAtCenter);
     } else {
-        window.GroupBoxSTR->STREDIT->setSelection(start, length);
+        window.GroupBoxSTR()->STREDIT->setSelection(start, length);
     }
 }
 
@@ -40,7 +40,7 @@ void ShowTextMatch(TForm1& window, const hmi::TextMatch& match) {
 // it covers neither the element nor the field that shows the match.
 void PlaceBesidePreview(TForm1& window, FindReplaceWindow& find) {
     const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
-    const QRect avoid = global(window.PreviewArea) | global(window.GroupBoxSTR);
+    const QRect avoid = global(window.PreviewArea) | global(window.GroupBoxPAGE);
     const QScreen* screen = window.screen();
     const QRect room = screen ? screen->availableGeometry() : avoid;
     find.move(PlaceBeside(find.frameGeometry().size(), avoid, room));

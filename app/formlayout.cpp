@@ -17,9 +17,22 @@ void FormLayout::addRegion(QWidget* widget, QRect place, int anchors) {
     addChildWidget(widget);
     regions_.push_back({new QWidgetItem(widget), place, anchors});
     // Placed at once, so that a window that is never shown (or not yet)
-    // has every control where the form puts it.
-    widget->setGeometry(place);
+    // has every control where the form puts it, and a region added to a
+    // grown window (a panel made when first needed) stands where the others
+    // of its anchors stand.
+    widget->setGeometry(placed(regions_.back()));
     invalidate();
+}
+
+QRect FormLayout::placed(const Region& region) const {
+    const int dw = growth_.width(), dh = growth_.height();
+    QRect place = region.place;
+    if (region.anchors & GrowWidth) place.setWidth(place.width() + dw);
+    if (region.anchors & GrowHeight) place.setHeight(place.height() + dh);
+    if (region.anchors & FollowRight) place.translate(dw, 0);
+    if (region.anchors & FollowCentre) place.translate(dw / 2, 0);
+    if (region.anchors & FollowBottom) place.translate(0, dh);
+    return place;
 }
 
 void FormLayout::setOpeningSize(std::function<QSize()> opening) {
@@ -62,14 +75,8 @@ void FormLayout::setGeometry(const QRect& rect) {
     const QSize size = parentWidget() ? parentWidget()->size() : rect.size();
     const QSize opening = opening_();
     growth_ = QSize(std::max(0, size.width() - opening.width()), std::max(0, size.height() - opening.height()));
-    const int dw = growth_.width(), dh = growth_.height();
     for (const Region& region : regions_) {
-        QRect place = region.place;
-        if (region.anchors & GrowWidth) place.setWidth(place.width() + dw);
-        if (region.anchors & GrowHeight) place.setHeight(place.height() + dh);
-        if (region.anchors & FollowRight) place.translate(dw, 0);
-        if (region.anchors & FollowCentre) place.translate(dw / 2, 0);
-        if (region.anchors & FollowBottom) place.translate(0, dh);
+        const QRect place = placed(region);
         // Straight to the widget: a layout item would leave hidden widgets
         // (the six panels not shown) where they were.
         if (QWidget* widget = region.item->widget()) {

@@ -58,6 +58,8 @@ private:
         QRect place;
         int anchors;
     };
+    // Where a region stands at the present growth.
+    QRect placed(const Region& region) const;
     std::vector<Region> regions_;
     std::function<QSize()> opening_;
     QSize growth_;

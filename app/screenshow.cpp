@@ -14,7 +14,7 @@
 void TForm1::DocumentElementChanged(int position, int e) {
     if (position != state_.CurrentScreen || e != panelElement_ || IsPanelEditing()) return;
     const hmi::Element& el = project().screen(position).element(e);
-    ElementPanel* panel = el.Present != 0 ? panelForKind(el.Kind) : nullptr;
+    ElementPanel* panel = el.Present != 0 ? madePanel(el.Kind) : nullptr;
     if (!panel || !panel->isVisibleTo(this)) {
         ShowScreenPanel();
         return;

@@ -217,20 +217,32 @@ void TForm1::DocumentSettingsChanged() {
     if (!settingsFromControls_) SettingsToControls();
 }
 
-ElementPanel* TForm1::panelForKind(int kind) const {
-    switch (kind) {
-    case hmi::KindText: return GroupBoxSTR;
-    case hmi::KindDynamicText: return GroupBoxDTSTR;
-    case hmi::KindLamp: return GroupBoxLed;
-    case hmi::KindRegister: return GroupBoxD;
-    case hmi::KindFunctionKey: return GroupBoxFun;
-    case hmi::KindBarGraph: return GroupBoxBANG;
-    default: return nullptr;
-    }
+ElementPanel* TForm1::madePanel(int kind) const {
+    return kind >= hmi::KindText && kind <= hmi::KindBarGraph ? elementPanels_[static_cast<std::size_t>(kind)]
+                                                               : nullptr;
 }
 
+ElementPanel* TForm1::panelForKind(int kind) {
+    if (kind < hmi::KindText || kind > hmi::KindBarGraph) return nullptr;
+    ElementPanel*& panel = elementPanels_[static_cast<std::size_t>(kind)];
+    if (!panel) panel = createElementPanel(kind);
+    return panel;
+}
+
+StaticTextPanel* TForm1::GroupBoxSTR() { return static_cast<StaticTextPanel*>(panelForKind(hmi::KindText)); }
+DynamicTextPanel* TForm1::GroupBoxDTSTR() {
+    return static_cast<DynamicTextPanel*>(panelForKind(hmi::KindDynamicText));
+}
+LampPanel* TForm1::GroupBoxLed() { return static_cast<LampPanel*>(panelForKind(hmi::KindLamp)); }
+RegisterPanel* TForm1::GroupBoxD() { return static_cast<RegisterPanel*>(panelForKind(hmi::KindRegister)); }
+FunctionKeyPanel* TForm1::GroupBoxFun() {
+    return static_cast<FunctionKeyPanel*>(panelForKind(hmi::KindFunctionKey));
+}
+BarGraphPanel* TForm1::GroupBoxBANG() { return static_cast<BarGraphPanel*>(panelForKind(hmi::KindBarGraph)); }
+
 void TForm1::HideAllPanels() {
-    for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) panelForKind(kind)->hide();
+    for (ElementPanel* panel : elementPanels_)
+        if (panel) panel->hide();
     GroupBoxPAGE->hide();
     panelElement_ = 0;
 }
@@ -239,8 +251,8 @@ void TForm1::ShowPanel(int kind) {
     QWidget* shown = panelForKind(kind);
     if (!shown) panelElement_ = 0;
     if (!shown) shown = GroupBoxPAGE;
-    for (int k = hmi::KindText; k <= hmi::KindBarGraph; ++k)
-        if (panelForKind(k) != shown) panelForKind(k)->hide();
+    for (ElementPanel* panel : elementPanels_)
+        if (panel && panel != shown) panel->hide();
     if (GroupBoxPAGE != shown) GroupBoxPAGE->hide();
     shown->show();
 }

@@ -96,8 +96,11 @@ public:
     static QString CaptionUnnamed();
     static QString CaptionForFile(const QString& path);
 
-    // The panel of an element kind (1..6), or nullptr.
-    ElementPanel* panelForKind(int kind) const;
+    // The panel of an element kind (1..6), made when first asked for, or
+    // nullptr for other kinds.
+    ElementPanel* panelForKind(int kind);
+    // The panel of a kind when it has been made, else nullptr.
+    ElementPanel* madePanel(int kind) const;
     // Shows the panel of a kind, or the screen panel for KindNone, and hides
     // the other six.
     void ShowPanel(int kind);
@@ -335,12 +338,14 @@ public:
     QGroupBox* GroupBox3 = nullptr;
     std::array<QToolButton*, 6> SpeedButtons{};  // SpeedButton1..SpeedButton6
 
-    StaticTextPanel* GroupBoxSTR = nullptr;
-    DynamicTextPanel* GroupBoxDTSTR = nullptr;
-    LampPanel* GroupBoxLed = nullptr;
-    RegisterPanel* GroupBoxD = nullptr;
-    FunctionKeyPanel* GroupBoxFun = nullptr;
-    BarGraphPanel* GroupBoxBANG = nullptr;
+    // The six element panels are made when first needed (the window opens
+    // sooner); each accessor makes its panel then.
+    StaticTextPanel* GroupBoxSTR();
+    DynamicTextPanel* GroupBoxDTSTR();
+    LampPanel* GroupBoxLed();
+    RegisterPanel* GroupBoxD();
+    FunctionKeyPanel* GroupBoxFun();
+    BarGraphPanel* GroupBoxBANG();
     ScreenPanel* GroupBoxPAGE = nullptr;
 
     QLabel* Label21 = nullptr;
@@ -413,6 +418,8 @@ private:
     void createPreview(QWidget* client);
     void createTools(QWidget* client);
     void createPanels(QWidget* client);
+    ElementPanel* createElementPanel(int kind);
+    std::array<ElementPanel*, 7> elementPanels_{};  // by kind; [0] unused
     void createBottomRow(QWidget* client);
     void createStatusBar();
     void wireTools();

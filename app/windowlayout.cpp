@@ -106,20 +106,28 @@ void TForm1::createPreview(QWidget* client) {
 }
 
 void TForm1::createPanels(QWidget* client) {
-    GroupBoxSTR = new StaticTextPanel(*this, client);
-    GroupBoxDTSTR = new DynamicTextPanel(*this, client);
-    GroupBoxLed = new LampPanel(*this, client);
-    GroupBoxD = new RegisterPanel(*this, client);
-    GroupBoxFun = new FunctionKeyPanel(*this, client);
-    GroupBoxBANG = new BarGraphPanel(*this, client);
+    // The screen panel is made now; the element panels when first needed.
     GroupBoxPAGE = new ScreenPanel(*this, client);
-    // The seven share one place below the preview.
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{
-             GroupBoxSTR, GroupBoxDTSTR, GroupBoxLed, GroupBoxD, GroupBoxFun, GroupBoxBANG,
-             GroupBoxPAGE}) {
-        panel->hide();
-        clientLayout_->addRegion(panel, PanelPlace, Anchor::FollowBottom | Anchor::FollowCentre);
+    GroupBoxPAGE->hide();
+    clientLayout_->addRegion(GroupBoxPAGE, PanelPlace, Anchor::FollowBottom | Anchor::FollowCentre);
+}
+
+ElementPanel* TForm1::createElementPanel(int kind) {
+    QWidget* client = clientLayout_->parentWidget();
+    ElementPanel* panel = nullptr;
+    switch (kind) {
+    case hmi::KindText: panel = new StaticTextPanel(*this, client); break;
+    case hmi::KindDynamicText: panel = new DynamicTextPanel(*this, client); break;
+    case hmi::KindLamp: panel = new LampPanel(*this, client); break;
+    case hmi::KindRegister: panel = new RegisterPanel(*this, client); break;
+    case hmi::KindFunctionKey: panel = new FunctionKeyPanel(*this, client); break;
+    case hmi::KindBarGraph: panel = new BarGraphPanel(*this, client); break;
+    default: return nullptr;
     }
+    // Every panel shares the screen panel's place below the preview.
+    panel->hide();
+    clientLayout_->addRegion(panel, PanelPlace, Anchor::FollowBottom | Anchor::FollowCentre);
+    return panel;
 }
 
 void TForm1::createBottomRow(QWidget* client) {

@@ -78,7 +78,9 @@ public:
         QString result;
         for (const char* name : {"GroupBoxSTR", "GroupBoxDTSTR", "GroupBoxLed", "GroupBoxD", "GroupBoxFun",
                                  "GroupBoxBANG", "GroupBoxPAGE"}) {
-            if (!shown(name)) continue;
+            // An element panel not made yet is not shown either.
+            const QWidget* panel = w.findChild<QWidget*>(QString::fromLatin1(name));
+            if (!panel || !shown(panel)) continue;
             if (!result.isEmpty()) return QStringLiteral("more than one");
             result = QString::fromLatin1(name);
         }

@@ -89,12 +89,12 @@ private slots:
     void historyReplaysEveryKindOfEdit() {
         Driver d;
         d.newProject();
-        auto* lamp = d.w.GroupBoxLed;
-        auto* reg = d.w.GroupBoxD;
-        auto* key = d.w.GroupBoxFun;
-        auto* bar = d.w.GroupBoxBANG;
-        auto* dyn = d.w.GroupBoxDTSTR;
-        auto* text = d.w.GroupBoxSTR;
+        auto* lamp = d.w.GroupBoxLed();
+        auto* reg = d.w.GroupBoxD();
+        auto* key = d.w.GroupBoxFun();
+        auto* bar = d.w.GroupBoxBANG();
+        auto* dyn = d.w.GroupBoxDTSTR();
+        auto* text = d.w.GroupBoxSTR();
         const struct {
             const char* name;
             std::function<void()> edit;
@@ -254,7 +254,7 @@ private slots:
         d.pressVisual(1, QPoint(2, 2));
         d.dragVisualTo(1, QPoint(7 + 18 * 5 + 2, 15 + 2));
         d.releaseVisual(1, QPoint(2, 2));
-        QTest::mouseClick(d.w.GroupBoxD->CheckBox4, Qt::LeftButton);
+        QTest::mouseClick(d.w.GroupBoxD()->CheckBox4, Qt::LeftButton);
         QCOMPARE(d.steps(), 2);
         d.w.EditUndo->trigger();
         d.w.EditUndo->trigger();
@@ -328,7 +328,7 @@ private slots:
         d.newProject();
         d.addScreen();
         d.place("SpeedButton1", QPoint(0, 0));
-        QLineEdit* text = d.w.GroupBoxSTR->STREDIT;
+        QLineEdit* text = d.w.GroupBoxSTR()->STREDIT;
         const auto leave = [text] {
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QCoreApplication::sendEvent(text, &out);

@@ -14,7 +14,7 @@
 
 namespace {
 
-BarGraphPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxBANG; }
+BarGraphPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxBANG(); }
 
 // The frame drawn around the current visual: left, top, width, height.
 QRect FrameRect(PanelFixture& rig) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-DynamicTextPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxDTSTR; }
+DynamicTextPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxDTSTR(); }
 
 std::string Gbk(const char* utf8) {
     const QByteArray bytes = QStringEncoder("GBK").encode(QString::fromUtf8(utf8));
@@ -77,7 +77,7 @@ private slots:
 
 void DynamicTextPanelTest::gridStartsWithHeadingsAndValueZero() {
     TForm1 window;
-    QTableWidget* grid = window.GroupBoxDTSTR->StringGrid2;
+    QTableWidget* grid = window.GroupBoxDTSTR()->StringGrid2;
     QCOMPARE(grid->rowCount(), 257);
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->columnWidth(0), 50);

@@ -17,7 +17,7 @@ namespace {
 
 QImage PictureOf(const QLabel* visual) { return visual->pixmap().toImage(); }
 
-FunctionKeyPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxFun; }
+FunctionKeyPanel* Panel(PanelFixture& rig) { return rig.window.GroupBoxFun(); }
 
 template <typename T>
 T* Control(PanelFixture& rig, const char* name) {

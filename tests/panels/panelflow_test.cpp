@@ -71,9 +71,9 @@ void PanelFlowTest::editedElementsComeBackFromTheFile() {
     d.w.FontSearchPath = {dir.path().toStdString()};
     d.newProject();
     d.addScreen();
-    FunctionKeyPanel* key = d.w.GroupBoxFun;
-    BarGraphPanel* bar = d.w.GroupBoxBANG;
-    DynamicTextPanel* text = d.w.GroupBoxDTSTR;
+    FunctionKeyPanel* key = d.w.GroupBoxFun();
+    BarGraphPanel* bar = d.w.GroupBoxBANG();
+    DynamicTextPanel* text = d.w.GroupBoxDTSTR();
 
     d.place("SpeedButton4", QPoint(0, 0));
     QCOMPARE(d.visiblePanel(), QString("GroupBoxFun"));

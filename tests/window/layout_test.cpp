@@ -67,6 +67,7 @@ private slots:
         // Made and never shown, then shown: the same places.
         for (const bool shown : {false, true}) {
             TForm1 w;
+            w.GroupBoxSTR();  // made when first needed
             if (shown) ShowAndSettle(w);
             QCOMPARE(w.size(), QSize(845, 599));
             for (const Place& p : FormPlaces) QCOMPARE(InClient(w, p.name), p.place);
@@ -93,8 +94,11 @@ private slots:
         QCOMPARE(InClient(w, "BitBtn2").topLeft(), QPoint(128, 488 + grown.height()));
         QCOMPARE(InClient(w, "GroupBox3"), QRect(680 + grown.width(), 32, 145, 169));
         QCOMPARE(InClient(w, "DotView").left(), 688 + grown.width());
-        // The panel and the settings stay centred under the preview.
+        // The panels and the settings stay centred under the preview; an
+        // element panel made in the grown window stands there at once.
         const int centred = grown.width() / 2;
+        QCOMPARE(InClient(w, "GroupBoxPAGE"), QRect(224 + centred, 216 + grown.height(), 601, 305));
+        w.GroupBoxSTR();
         QCOMPARE(InClient(w, "GroupBoxSTR"), QRect(224 + centred, 216 + grown.height(), 601, 305));
         QCOMPARE(InClient(w, "ComboBox10"), QRect(718 + centred, 520 + grown.height(), 107, 25));
         QCOMPARE(InClient(w, "Label21").top(), 528 + grown.height());
@@ -225,7 +229,7 @@ private slots:
         FindReplaceWindow* find = w.findReplace();
         QVERIFY(find && find->isVisible());
         const QRect preview(w.PreviewArea->mapToGlobal(QPoint(0, 0)), w.PreviewArea->size());
-        const QRect panel(w.GroupBoxSTR->mapToGlobal(QPoint(0, 0)), w.GroupBoxSTR->size());
+        const QRect panel(w.GroupBoxSTR()->mapToGlobal(QPoint(0, 0)), w.GroupBoxSTR()->size());
         const QRect placed = find->frameGeometry();
         QVERIFY2(!placed.intersects(preview) && !placed.intersects(panel),
                  qPrintable(QStringLiteral("find window at %1,%2").arg(placed.x()).arg(placed.y())));

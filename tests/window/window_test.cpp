@@ -40,8 +40,11 @@ private:
     }
 
     static bool anyPanelVisible(TForm1& w) {
-        for (const QString& name : panelNames())
-            if (w.findChild<QWidget*>(name)->isVisibleTo(&w)) return true;
+        for (const QString& name : panelNames()) {
+            // An element panel not made yet is not shown either.
+            const QWidget* panel = w.findChild<QWidget*>(name);
+            if (panel && panel->isVisibleTo(&w)) return true;
+        }
         return false;
     }
 
@@ -104,7 +107,10 @@ private slots:
         QVERIFY(!find<QWidget>(w, "Edit1")->isVisibleTo(&w));
         QCOMPARE(find<QWidget>(w, "Edit2")->width(), 0);
 
-        // The seven property panels share one place.
+        // The six element panels are made when first needed, then the seven
+        // property panels share one place.
+        QVERIFY(!w.findChild<QWidget*>("GroupBoxLed"));
+        for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) QVERIFY(w.panelForKind(kind));
         for (const QString& name : panelNames())
             QCOMPARE(w.findChild<QWidget*>(name)->geometry(), QRect(224, 216, 601, 305));
     }
