@@ -62,5 +62,5 @@ private:
     QRect placed(const Region& region) const;
     std::vector<Region> regions_;
     std::function<QSize()> opening_;
-    QSize growth_;
+    QSize growth_{0, 0};
 };

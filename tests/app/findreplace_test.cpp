@@ -332,8 +332,8 @@ void FindReplaceTest::keysOpenFindOrReplace() {
     // From a text field of the editor.
     d.w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d.w));
-    QLineEdit* text = d.find<StaticTextPanel>("GroupBoxSTR")->STREDIT;
     d.w.ShowPlace(1, 1);
+    QLineEdit* text = d.find<StaticTextPanel>("GroupBoxSTR")->STREDIT;
     text->setFocus();
     QTest::keyClick(text, Qt::Key_H, Qt::ControlModifier);
     QVERIFY(d.window()->IsReplaceShown());

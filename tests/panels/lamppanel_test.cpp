@@ -29,6 +29,8 @@ private slots:
 
 void LampPanelTest::startsWithFirstTexts() {
     TForm1 w;
+    QVERIFY(!w.findChild<MaskEdit*>("MaskEdit1"));  // the panel is made when first needed
+    w.GroupBoxLed();
     QCOMPARE(w.findChild<MaskEdit*>("MaskEdit1")->text(), QString("00 "));
     QCOMPARE(w.findChild<MaskEdit*>("MaskEdit2")->text(), QString("00 "));
     QCOMPARE(w.findChild<MaskEdit*>("MaskEdit3")->text(), QString("0   "));

@@ -122,6 +122,7 @@ private slots:
     // place and size; the window has a usable minimum.
     void smallerScrolls() {
         TForm1 w;
+        w.GroupBoxSTR();
         ShowAndSettle(w);
         w.resize(500, 350);
         QCoreApplication::sendPostedEvents();
