@@ -34,7 +34,7 @@ struct ProjectProblem {
     int Position = 0;  // screen position 1..40; 0 for the project as a whole
     int Element = 0;   // element number 1..48; 0 for the screen itself
     std::string Message;  // UTF-8 Chinese, for hmitool and the logs
-    UiText Text;          // the same for the editor to translate
+    UiText Text{};        // the same for the editor to translate
 };
 
 // Image bytes the panel takes: everything of the file before its end lines.

@@ -50,7 +50,7 @@ public:
 struct StartResult {
     bool Started = false;
     std::string Message;  // why the download was refused (UTF-8 Chinese); empty when started
-    UiText Text;          // the same, to translate
+    UiText Text{};        // the same, to translate
 };
 
 // Why a download is refused while one runs.
