@@ -26,7 +26,7 @@ void TForm1::DeviceListClick() {
 void TForm1::DeviceExportClick() {
     const QString path = askDeviceCsvFileName ? askDeviceCsvFileName() : QString();
     if (path.isEmpty()) return;
-    const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet);
+    const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet, hmi::TranslatedUtf8);
     if (auto err = hmi::SaveFileContents(path.toStdString(), std::vector<std::uint8_t>(csv.begin(), csv.end())))
         showMessage(QStringLiteral("导出地址表"), QString::fromStdString(err->File) + QStringLiteral(": ") + hmi::Translated(err->Why()));
 }
