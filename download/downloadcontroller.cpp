@@ -1,6 +1,7 @@
 #include "download/downloadcontroller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -45,7 +46,7 @@ DownloadController::DownloadController(QTimer* timer4, QTimer* timer3, QTimer* t
         connect(ownPort_.get(), &QtSerialPort::DataArrived, this,
                 &DownloadController::DataArrived, Qt::QueuedConnection);
     }
-    cancelAction_ = new QAction(tr("取消下载"), this);
+    cancelAction_ = new QAction(QCoreApplication::translate("DownloadController", "取消下载"), this);
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, this, &DownloadController::Cancel);
     if (progress_) {
@@ -108,7 +109,7 @@ void DownloadController::ProgressChanged(int framesDone, int framesTotal) {
     const std::int64_t elapsedMs = (clock_->NowMicros() - startMicros_) / 1000;
     const std::int64_t leftMs =
         EstimateTimeLeftMs(framesDone, framesTotal, elapsedMs, NominalFrameMs);
-    progress_->setFormat(tr("%p%  剩余 %1 秒").arg((leftMs + 999) / 1000));
+    progress_->setFormat(QCoreApplication::translate("DownloadController", "%p%  剩余 %1 秒").arg((leftMs + 999) / 1000));
 }
 
 void DownloadController::ErrorReported(const std::string& message) { ErrorTextReported(PlainText(message)); }
@@ -142,7 +143,7 @@ void DownloadController::ShowMessage(const QString& text) {
         sink_(text);
         return;
     }
-    QMessageBox::warning(dialogParent_, tr("下载数据"), text);
+    QMessageBox::warning(dialogParent_, QCoreApplication::translate("DownloadController", "下载数据"), text);
 }
 
 }  // namespace hmi
