@@ -7,6 +7,7 @@
 #include "devices/devicetableexport.h"
 #include "devicetable/devicetabledock.h"
 #include "projectfile/savefile.h"
+#include "text/translated.h"
 
 void TForm1::wireDeviceTable() {
     DeviceListAction = addMenuAction(ToolsMenu, "DeviceListAction", QStringLiteral("地址表"));
@@ -25,7 +26,7 @@ void TForm1::DeviceListClick() {
 void TForm1::DeviceExportClick() {
     const QString path = askDeviceCsvFileName ? askDeviceCsvFileName() : QString();
     if (path.isEmpty()) return;
-    const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet);
+    const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet, hmi::TranslatedUtf8);
     if (auto err = hmi::SaveFileContents(path.toStdString(), std::vector<std::uint8_t>(csv.begin(), csv.end())))
-        showMessage(QStringLiteral("导出地址表"), QString::fromStdString(err->Message()));
+        showMessage(QStringLiteral("导出地址表"), QString::fromStdString(err->File) + QStringLiteral(": ") + hmi::Translated(err->Why()));
 }

@@ -25,6 +25,7 @@
 #include "canvas/lcdpreview.h"
 #include "projectfile/projectreader.h"
 #include "recovery/recoverystore.h"
+#include "text/translated.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ void TForm1::OfferRecovery() {
         hmi::ImageBuffer image;
         hmi::ReadOutcome outcome;
         if (const auto error = hmi::ReadProjectFile(copy.CopyPath.toStdString(), restored, image, &outcome)) {
-            showFileError(QStringLiteral("恢复"), error->File, error->Reason);
+            showFileError(QStringLiteral("恢复"), error->File, hmi::TranslatedUtf8(error->Why()));
             continue;  // left where it is, to be looked at
         }
         // The restored project belongs to its original file and is not saved.
@@ -316,7 +317,7 @@ void TForm1::OfferRecovery() {
         // This run's own copy is written before the left-over one goes, so a
         // second crash right after restoring still leaves the work behind.
         if (const auto error = recovery_->WriteNow(project(), state_.FileName)) {
-            showFileError(QStringLiteral("恢复副本"), error->File, error->Reason);
+            showFileError(QStringLiteral("恢复副本"), error->File, hmi::TranslatedUtf8(error->Why()));
             copy.Lock.reset();  // the left-over copy stays until this run has one
         } else {
             RecoveryStore::Discard(copy);

@@ -22,6 +22,7 @@
 #include "download/downloadcontroller.h"
 #include "projectfile/filecommands.h"
 #include "projectfile/fontfolders.h"
+#include "text/translated.h"
 
 namespace {
 
@@ -140,9 +141,9 @@ bool TForm1::WriteStep() {
     ComboBox9->RememberChosenPort();  // a port beyond COM1..COM8 the file cannot name
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
     const hmi::WriteStepResult r = hmi::RunWriteStep(project(), state_, ask, FontDirectories());
-    if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
-    if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
-    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, r.Notice->Reason);
+    if (r.Caption) setWindowTitle(CaptionForFile(FromUtf8(state_.FileName)));
+    if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
+    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, hmi::TranslatedUtf8(r.Notice->Why()));
     if (r.Written) ProjectWritten(FromUtf8(state_.FileName));
     if (r.ArmReadStep) Timer5->start();
     return r.Written;
@@ -165,9 +166,9 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
     // Nothing of the project shown before survives into the one read.
     hmi::Project read;
     const hmi::ReadStepResult r = hmi::RunReadStep(read, *image_, state_, ask);
-    if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
+    if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
     if (r.Read) {
-        if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
+        if (r.Caption) setWindowTitle(CaptionForFile(FromUtf8(state_.FileName)));
         ImageLength = r.ImageLength;
         AdoptProjectJustRead(std::move(read), download ? Document::Origin::ReadBack : Document::Origin::Opened,
                              r.PortOutsideList, r.Lost, otherPort);

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "text/translated.h"
+
 ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("ProblemDock"));
     setWindowTitle(QStringLiteral("检查项目"));
@@ -32,7 +34,7 @@ void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems) 
         const hmi::ProjectProblem& p = problems_[static_cast<std::size_t>(row)];
         table_->setItem(row, 0, number(p.Position));
         table_->setItem(row, 1, number(p.Element));
-        table_->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(p.Message)));
+        table_->setItem(row, 2, new QTableWidgetItem(hmi::Translated(hmi::ProblemText(p))));
     }
     setWindowTitle(problems.empty() ? QStringLiteral("检查项目：没有问题")
                                     : QStringLiteral("检查项目：%1 个问题").arg(problems.size()));

@@ -19,6 +19,11 @@ namespace {
 
 std::string Str(long long v) { return std::to_string(v); }
 
+// A message of the check, translated where the editor shows it.
+UiText Msg(const char* source, std::vector<UiArg> args = {}) {
+    return UiText{"ProjectCheck", source, std::move(args)};
+}
+
 std::string Hex(const TextCharacter& c) {
     char buffer[8];
     if (c.TwoByte) std::snprintf(buffer, sizeof buffer, "%02X %02X", c.First, c.Second);
@@ -27,32 +32,34 @@ std::string Hex(const TextCharacter& c) {
 }
 
 // The panel's names of the one-byte fields, in the order of OneByteFields.
-const char* FieldLabel(std::uint8_t tag) {
+const char* FieldName(std::uint8_t tag) {
     switch (tag) {
-    case 0x80: return "元件号";
-    case 0x81: return "类型";
-    case 0x82: return "模式";
-    case 0x83: return "软元件类型";
-    case 0x88: return "寄存器个数";
-    case 0x89: return "设定";
-    case 0x90: return "加密";
-    case 0x91: return "上下限";
-    case 0x94: return "位数";
-    case 0x95: return "小数位";
-    case 0x96: return "先导'0'";
-    case 0x97: return "有符号数";
-    case 0x98: return "十进制/HEX/BCD";
-    case 0x99: return "功能键加密";
-    case 0x9A: return "功能键动作";
-    case 0x9B: return "跳转至画面";
-    case 0x9C: return "按键";
-    case 0x9D: return "X 位置";
-    case 0x9E: return "Y 位置";
-    case 0x9F: return "高度";
-    case 0xA0: return "宽度";
+    case 0x80: return HMI_TRANSLATE_NOOP("ProjectCheck", "元件号");
+    case 0x81: return HMI_TRANSLATE_NOOP("ProjectCheck", "类型");
+    case 0x82: return HMI_TRANSLATE_NOOP("ProjectCheck", "模式");
+    case 0x83: return HMI_TRANSLATE_NOOP("ProjectCheck", "软元件类型");
+    case 0x88: return HMI_TRANSLATE_NOOP("ProjectCheck", "寄存器个数");
+    case 0x89: return HMI_TRANSLATE_NOOP("ProjectCheck", "设定");
+    case 0x90: return HMI_TRANSLATE_NOOP("ProjectCheck", "加密");
+    case 0x91: return HMI_TRANSLATE_NOOP("ProjectCheck", "上下限");
+    case 0x94: return HMI_TRANSLATE_NOOP("ProjectCheck", "位数");
+    case 0x95: return HMI_TRANSLATE_NOOP("ProjectCheck", "小数位");
+    case 0x96: return HMI_TRANSLATE_NOOP("ProjectCheck", "先导'0'");
+    case 0x97: return HMI_TRANSLATE_NOOP("ProjectCheck", "有符号数");
+    case 0x98: return HMI_TRANSLATE_NOOP("ProjectCheck", "十进制/HEX/BCD");
+    case 0x99: return HMI_TRANSLATE_NOOP("ProjectCheck", "功能键加密");
+    case 0x9A: return HMI_TRANSLATE_NOOP("ProjectCheck", "功能键动作");
+    case 0x9B: return HMI_TRANSLATE_NOOP("ProjectCheck", "跳转至画面");
+    case 0x9C: return HMI_TRANSLATE_NOOP("ProjectCheck", "按键");
+    case 0x9D: return HMI_TRANSLATE_NOOP("ProjectCheck", "X 位置");
+    case 0x9E: return HMI_TRANSLATE_NOOP("ProjectCheck", "Y 位置");
+    case 0x9F: return HMI_TRANSLATE_NOOP("ProjectCheck", "高度");
+    case 0xA0: return HMI_TRANSLATE_NOOP("ProjectCheck", "宽度");
     default: return "?";
     }
 }
+
+UiText FieldLabel(std::uint8_t tag) { return Msg(FieldName(tag)); }
 
 // The one-byte fields an element of the kind means something by; the others
 // go into the file too, but their value does not matter to the panel.
@@ -88,8 +95,9 @@ public:
     }
 
 private:
-    void Add(ProblemKind kind, int p, int e, std::string message) {
-        problems_.push_back(ProjectProblem{kind, p, e, std::move(message)});
+    void Add(ProblemKind kind, int p, int e, UiText message) {
+        std::string chinese = message.Chinese();
+        problems_.push_back(ProjectProblem{kind, p, e, std::move(chinese), std::move(message)});
     }
 
     // The PC's port (ComPort) is left out: the panel does not use it, and a
@@ -97,13 +105,16 @@ private:
     void CheckSettings() {
         struct Setting { const char* Label; int Value; int Last; const char* Result; };
         const Setting settings[] = {
-            {"PLC 连接方式", project_.LinkType, 1, "读回时为 RS232<->PLC"},
-            {"屏幕保护", project_.ScreenSaver, 10, "读回时不变"},
+            {HMI_TRANSLATE_NOOP("ProjectCheck", "PLC 连接方式"), project_.LinkType, 1,
+             HMI_TRANSLATE_NOOP("ProjectCheck", "读回时为 RS232<->PLC")},
+            {HMI_TRANSLATE_NOOP("ProjectCheck", "屏幕保护"), project_.ScreenSaver, 10,
+             HMI_TRANSLATE_NOOP("ProjectCheck", "读回时不变")},
         };
         for (const Setting& s : settings)
             if (s.Value < 0 || s.Value > s.Last)
                 Add(ProblemKind::UnkeepableValue, 0, 0,
-                    std::string(s.Label) + "未选定（" + Str(s.Value) + "），文件无法保存，" + s.Result);
+                    Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1未选定（%2），文件无法保存，%3"),
+                        {Msg(s.Label), Str(s.Value), Msg(s.Result)}));
     }
 
     void CheckScreen(int p) {
@@ -111,14 +122,16 @@ private:
         for (int q = 1; q < p; ++q) {
             if (project_.screen(q).ScreenNumber != screen.ScreenNumber) continue;
             Add(ProblemKind::DuplicateScreenNumber, p, 0,
-                "画面号 " + Str(screen.ScreenNumber) + " 与画面 " + Str(q) + " 相同");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面号 %1 与画面 %2 相同"), {Str(screen.ScreenNumber), Str(q)}));
             break;
         }
         if (!numbers_.count(screen.UpScreen))
-            Add(ProblemKind::ScreenLink, p, 0, "上翻画面 " + Str(screen.UpScreen) + " 不是本项目的画面号");
+            Add(ProblemKind::ScreenLink, p, 0,
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "上翻画面 %1 不是本项目的画面号"), {Str(screen.UpScreen)}));
         if (!numbers_.count(screen.DownScreen))
-            Add(ProblemKind::ScreenLink, p, 0, "下翻画面 " + Str(screen.DownScreen) + " 不是本项目的画面号");
-        CheckKeptText(p, 0, "画面描述", screen.Description);
+            Add(ProblemKind::ScreenLink, p, 0,
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "下翻画面 %1 不是本项目的画面号"), {Str(screen.DownScreen)}));
+        CheckKeptText(p, 0, Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面描述")), screen.Description);
 
         // Values the file cannot keep: the screen's own where its fields
         // are checked, each slot's before its element's other problems.
@@ -142,7 +155,7 @@ private:
             CheckEdges(p, k, element, box);
             for (const auto& [other, otherBox] : boxes)
                 if (other != k && Overlaps(box, otherBox))
-                    Add(ProblemKind::Overlap, p, k, "与元件 " + Str(other) + " 重叠");
+                    Add(ProblemKind::Overlap, p, k, Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "与元件 %1 重叠"), {Str(other)}));
             boxes.emplace_back(k, box);
         }
     }
@@ -154,23 +167,26 @@ private:
             // A kept byte of 0xC0 is one of the values lost in the file.
             if ((v < 0 || v > 255) && kept != 0xC0 && KindUsesField(element.Kind, f.Tag))
                 Add(ProblemKind::UnkeepableValue, p, e,
-                    std::string(FieldLabel(f.Tag)) + " " + Str(v) + " 超出文件的一个字节（0..255），读回时为 " +
-                        Str(kept));
+                    Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1 %2 超出文件的一个字节（0..255），读回时为 %3"),
+                        {FieldLabel(f.Tag), Str(v), Str(kept)}));
         }
         if (element.Kind > KindText && (element.DeviceNumber < 0 || element.DeviceNumber > 65535))
             Add(ProblemKind::UnkeepableValue, p, e,
-                "软元件号 " + Str(element.DeviceNumber) + " 超出文件的两个字节（0..65535）");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "软元件号 %1 超出文件的两个字节（0..65535）"),
+                    {Str(element.DeviceNumber)}));
         CheckHighWord(p, e, element);
         if (element.Kind == KindFunctionKey && element.KeyAction == 1 && !numbers_.count(element.TargetScreen))
-            Add(ProblemKind::ScreenLink, p, e, "跳转至画面 " + Str(element.TargetScreen) + " 不是本项目的画面号");
+            Add(ProblemKind::ScreenLink, p, e,
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "跳转至画面 %1 不是本项目的画面号"), {Str(element.TargetScreen)}));
         if (element.Kind == KindText) {
-            CheckKeptText(p, e, "文本", element.Text);
-            CheckGlyphs(p, e, "文本", element.Text);
+            const UiText label = Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "文本"));
+            CheckKeptText(p, e, label, element.Text);
+            CheckGlyphs(p, e, label, element.Text);
         } else if (element.Kind == KindDynamicText) {
             for (int v = 0; v < ValueTextCount; ++v) {
                 const std::string& text = element.ValueTexts[static_cast<std::size_t>(v)];
                 if (text.empty()) continue;
-                const std::string label = "值 " + Str(v) + " 的文本";
+                const UiText label = Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "值 %1 的文本"), {Str(v)});
                 CheckKeptText(p, e, label, text);
                 CheckGlyphs(p, e, label, text);
             }
@@ -185,20 +201,24 @@ private:
         const std::optional<Device> low = WordOf(element);
         if (!low || NextWord(*low)) return;
         Add(ProblemKind::MissingHighWord, p, e,
-            "32 位数值的低位在 " + DeviceName(*low) + "，其后没有高位软元件：面板只能保存 16 位（0..65535）");
+            Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                   "32 位数值的低位在 %1，其后没有高位软元件：面板只能保存 16 位（0..65535）"),
+                {DeviceName(*low)}));
     }
 
-    void CheckKeptText(int p, int e, const std::string& label, const std::string& text) {
+    void CheckKeptText(int p, int e, const UiText& label, const std::string& text) {
         const std::size_t zero = text.find('\0');
         if (zero != std::string::npos && zero < static_cast<std::size_t>(TextFieldBytes))
             Add(ProblemKind::UnkeepableValue, p, e,
-                label + "第 " + Str(static_cast<long long>(zero) + 1) + " 个字节为 0，文件在此截断");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1第 %2 个字节为 0，文件在此截断"),
+                    {label, Str(static_cast<long long>(zero) + 1)}));
         else if (text.size() > static_cast<std::size_t>(TextFieldBytes))
             Add(ProblemKind::UnkeepableValue, p, e,
-                label + "有 " + Str(static_cast<long long>(text.size())) + " 个字节，文件只保存前 24 个");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1有 %2 个字节，文件只保存前 24 个"),
+                    {label, Str(static_cast<long long>(text.size()))}));
     }
 
-    void CheckGlyphs(int p, int e, const std::string& label, const std::string& text) {
+    void CheckGlyphs(int p, int e, const UiText& label, const std::string& text) {
         for (const TextCharacter& c : TextCharacters(text)) {
             if (!FontLoadedFor(fonts_, c)) {
                 FontMissing(c.TwoByte ? "hzk16" : "asc16");
@@ -206,13 +226,15 @@ private:
             }
             if (!HasGlyph(fonts_, c))
                 Add(ProblemKind::MissingGlyph, p, e,
-                    label + "第 " + Str(c.ByteIndex + 1) + " 个字节起的字符（" + Hex(c) + "）在字库中没有字形");
+                    Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1第 %2 个字节起的字符（%3）在字库中没有字形"),
+                        {label, Str(c.ByteIndex + 1), Hex(c)}));
         }
     }
 
     void FontMissing(const char* name) {
         if (!reportedFonts_.insert(name).second) return;
-        Add(ProblemKind::FontFileMissing, 0, 0, std::string("找不到字库文件 ") + name + "，无法检查字形");
+        Add(ProblemKind::FontFileMissing, 0, 0,
+            Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "找不到字库文件 %1，无法检查字形"), {name}));
     }
 
     // The dots an element may cover, from its shown cell.
@@ -247,15 +269,18 @@ private:
     }
 
     void CheckEdges(int p, int e, const Element& element, const Box& box) {
-        const char* what = element.Kind == KindText || element.Kind == KindDynamicText ? "文本"
-                           : element.Kind == KindRegister                            ? "寄存器显示"
-                                                                                     : "图形";
+        const UiText what = Msg(element.Kind == KindText || element.Kind == KindDynamicText
+                                    ? HMI_TRANSLATE_NOOP("ProjectCheck", "文本")
+                                : element.Kind == KindRegister ? HMI_TRANSLATE_NOOP("ProjectCheck", "寄存器显示")
+                                                               : HMI_TRANSLATE_NOOP("ProjectCheck", "图形"));
         if (box.Width > 0 && box.X + box.Width > LcdDotColumns)
             Add(ProblemKind::PastLcdEdge, p, e,
-                std::string(what) + "超出屏幕右边 " + Str(box.X + box.Width - LcdDotColumns) + " 点");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1超出屏幕右边 %2 点"),
+                    {what, Str(box.X + box.Width - LcdDotColumns)}));
         if (box.Height > 0 && box.Y + box.Height > LcdDotRows)
             Add(ProblemKind::PastLcdEdge, p, e,
-                std::string(what) + "超出屏幕下边 " + Str(box.Y + box.Height - LcdDotRows) + " 点");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1超出屏幕下边 %2 点"),
+                    {what, Str(box.Y + box.Height - LcdDotRows)}));
     }
 
     void CheckImageSize(std::size_t fileBytes) {
@@ -263,7 +288,9 @@ private:
         const std::size_t imageBytes = fileBytes - 48;  // the end lines are not sent
         if (imageBytes > PanelImageBytes)
             Add(ProblemKind::ImageTooLarge, 0, 0,
-                "项目文件将有 " + Str(static_cast<long long>(fileBytes)) + " 字节，面板映像只能容纳 300000 字节（另加 48 字节结束行），面板无法接收");
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目文件将有 %1 字节，面板映像只能容纳 300000 字节（另加 48 "
+                                                       "字节结束行），面板无法接收"),
+                    {Str(static_cast<long long>(fileBytes))}));
     }
 
     const Project& project_;
@@ -306,53 +333,69 @@ std::vector<ProjectProblem> MergeProblems(const std::vector<ProjectProblem>& pro
 
 namespace {
 
-const char* ScreenFieldLabel(std::uint8_t tag) {
-    return tag == 0x85 ? "画面号" : tag == 0x86 ? "上翻画面" : "下翻画面";
+UiText ScreenFieldLabel(std::uint8_t tag) {
+    return Msg(tag == 0x85   ? HMI_TRANSLATE_NOOP("ProjectCheck", "画面号")
+               : tag == 0x86 ? HMI_TRANSLATE_NOOP("ProjectCheck", "上翻画面")
+                             : HMI_TRANSLATE_NOOP("ProjectCheck", "下翻画面"));
 }
 
-const char* RecordLabel(std::uint8_t tag) {
-    return tag == 0x84 ? "软元件号" : tag == 0x92 ? "上限" : "下限";
+UiText RecordLabel(std::uint8_t tag) {
+    return Msg(tag == 0x84   ? HMI_TRANSLATE_NOOP("ProjectCheck", "软元件号")
+               : tag == 0x92 ? HMI_TRANSLATE_NOOP("ProjectCheck", "上限")
+                             : HMI_TRANSLATE_NOOP("ProjectCheck", "下限"));
 }
 
-std::string LostInModelMessage(const LostValue& lost) {
+UiText LostInModelMessage(const LostValue& lost) {
     const std::string value = Str(lost.Value);
     switch (lost.Cause) {
     case LossCause::FillByteInSection:
-        return (lost.FreeSlot ? std::string("空元件位的") + FieldLabel(lost.Tag) + "仍为 " + value
-                              : std::string(FieldLabel(lost.Tag)) + " " + value) +
-               "，存入文件为 0xC0，读回时同段其后的值会错位";
+        if (lost.FreeSlot)
+            return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "空元件位的%1仍为 %2，存入文件为 0xC0，读回时同段其后的值会错位"),
+                       {FieldLabel(lost.Tag), value});
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1 %2，存入文件为 0xC0，读回时同段其后的值会错位"),
+                   {FieldLabel(lost.Tag), value});
     case LossCause::ScreenValueLeftOut:
-        return std::string(ScreenFieldLabel(lost.Tag)) + " " + value + " 超出 0..40，文件不保存它，其后画面的该值读回时会错位";
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1 %2 超出 0..40，文件不保存它，其后画面的该值读回时会错位"),
+                   {ScreenFieldLabel(lost.Tag), value});
     case LossCause::DescriptionAsEnd:
-        return "画面描述以 C0 C0 C0 C0（览览）开头，读回时被当作描述的结束，本描述及其后的描述都会丢失";
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面描述以 C0 C0 C0 C0（览览）开头，读回时被当作描述的结束，"
+                                                      "本描述及其后的描述都会丢失"));
     case LossCause::SlotNamesOther:
-        return "元件位 " + Str(lost.Element) + " 的元件号为 " + value + "（应为 0 或 " + Str(lost.Element) + "），" +
-               (lost.Value >= 1 && lost.Value <= MaxElements ? "读回时其数值记到元件 " + value + " 上"
-                                                             : std::string("读回时其数值丢失"));
+        if (lost.Value >= 1 && lost.Value <= MaxElements)
+            return Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                          "元件位 %1 的元件号为 %2（应为 0 或 %1），读回时其数值记到元件 %2 上"),
+                       {Str(lost.Element), value});
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "元件位 %1 的元件号为 %2（应为 0 或 %1），读回时其数值丢失"),
+                   {Str(lost.Element), value});
     case LossCause::ValueTextAsEnd:
-        return "值 " + Str(lost.Index) + " 的文本以 00 C0 C0 C0 开头，读回时被当作文本段的结束，其后的值文本会错位";
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                      "值 %1 的文本以 00 C0 C0 C0 开头，读回时被当作文本段的结束，其后的值文本会错位"),
+                   {Str(lost.Index)});
     case LossCause::RecordValueAsEnd:
-        return std::string(RecordLabel(lost.Tag)) + " " + value + " 存入文件为 " +
-               (lost.Tag == 0x84 ? "C0 C0" : "C0 C0 C0 C0") + "，读回时被当作记录的结束而丢失";
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1 %2 存入文件为 %3，读回时被当作记录的结束而丢失"),
+                   {RecordLabel(lost.Tag), value, lost.Tag == 0x84 ? "C0 C0" : "C0 C0 C0 C0"});
     }
     return {};
 }
 
-std::string LostInFileMessage(const LostValue& lost) {
+UiText LostInFileMessage(const LostValue& lost) {
     if (lost.Cause == LossCause::DescriptionAsEnd)
-        return "文件中本画面的描述以 C0 C0 C0 C0（览览）开头，读取时被当作描述的结束，本画面及其后画面的描述读回有误";
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "文件中本画面的描述以 C0 C0 C0 C0（览览）开头，读取时被当作描述的"
+                                                      "结束，本画面及其后画面的描述读回有误"));
     if (lost.Cause == LossCause::FillByteInSection)
-        return std::string("文件中的") + FieldLabel(lost.Tag) +
-               "为 0xC0，读取时被当作该段的结束，本画面其后元件的" + FieldLabel(lost.Tag) + "读回有误";
-    return "文件中的值读回有误：" + LostInModelMessage(lost);
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                      "文件中的%1为 0xC0，读取时被当作该段的结束，本画面其后元件的%1读回有误"),
+                   {FieldLabel(lost.Tag)});
+    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "文件中的值读回有误：%1"), {LostInModelMessage(lost)});
 }
 
 }  // namespace
 
 ProjectProblem LostValueProblem(const LostValue& lost) {
-    if (lost.FoundInFile)
-        return {ProblemKind::LostOnReading, lost.Position, lost.Element, LostInFileMessage(lost)};
-    return {ProblemKind::UnkeepableValue, lost.Position, lost.Element, LostInModelMessage(lost)};
+    UiText text = lost.FoundInFile ? LostInFileMessage(lost) : LostInModelMessage(lost);
+    std::string chinese = text.Chinese();
+    return {lost.FoundInFile ? ProblemKind::LostOnReading : ProblemKind::UnkeepableValue, lost.Position, lost.Element,
+            std::move(chinese), std::move(text)};
 }
 
 std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foundInFile,
@@ -364,12 +407,20 @@ std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foun
     return all;
 }
 
-std::string ProblemLine(const ProjectProblem& problem) {
-    std::string where;
-    if (problem.Position == 0) where = "项目";
-    else if (problem.Element == 0) where = "画面 " + Str(problem.Position);
-    else where = "画面 " + Str(problem.Position) + " 元件 " + Str(problem.Element);
-    return where + "：" + problem.Message;
+UiText ProblemText(const ProjectProblem& problem) {
+    return problem.Text.Empty() ? PlainText(problem.Message) : problem.Text;
 }
+
+UiText ProblemPlace(const ProjectProblem& problem) {
+    if (problem.Position == 0) return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目"));
+    if (problem.Element == 0) return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面 %1"), {Str(problem.Position)});
+    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面 %1 元件 %2"), {Str(problem.Position), Str(problem.Element)});
+}
+
+UiText ProblemLineText(const ProjectProblem& problem) {
+    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1：%2"), {ProblemPlace(problem), ProblemText(problem)});
+}
+
+std::string ProblemLine(const ProjectProblem& problem) { return ProblemLineText(problem).Chinese(); }
 
 }  // namespace hmi

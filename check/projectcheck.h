@@ -12,6 +12,7 @@
 #include "model/project.h"
 #include "projectfile/fontset.h"
 #include "projectfile/lostvalues.h"
+#include "text/uitext.h"
 
 namespace hmi {
 
@@ -32,7 +33,8 @@ struct ProjectProblem {
     ProblemKind Kind;
     int Position = 0;  // screen position 1..40; 0 for the project as a whole
     int Element = 0;   // element number 1..48; 0 for the screen itself
-    std::string Message;  // UTF-8, for the user
+    std::string Message;  // UTF-8 Chinese, for hmitool and the logs
+    UiText Text{};        // the same for the editor to translate
 };
 
 // Image bytes the panel takes: everything of the file before its end lines.
@@ -62,7 +64,13 @@ ProjectProblem LostValueProblem(const LostValue& lost);
 std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foundInFile,
                                               std::vector<ProjectProblem> problems);
 
-// "画面 p 元件 e：message", "画面 p：message" or "项目：message".
+// The message to show: Text, or Message as it is for a problem made without one.
+UiText ProblemText(const ProjectProblem& problem);
+// Where the problem is: "画面 p 元件 e", "画面 p" or "项目".
+UiText ProblemPlace(const ProjectProblem& problem);
+// "画面 p 元件 e：message", "画面 p：message" or "项目：message"; ProblemLine
+// gives it in Chinese.
+UiText ProblemLineText(const ProjectProblem& problem);
 std::string ProblemLine(const ProjectProblem& problem);
 
 }  // namespace hmi

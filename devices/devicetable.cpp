@@ -1,6 +1,7 @@
 #include "devices/devicetable.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace hmi {
 
@@ -13,17 +14,27 @@ std::string UpperAscii(std::string_view text) {
     return upper;
 }
 
-std::string Note(const DeviceRow& row) {
-    std::string note;
-    if (row.Part == WordPart::Low) {
-        note = "32位";
-        if (const std::optional<Device> high = NextWord(row.Dev)) note += "（高位 " + DeviceName(*high) + "）";
-    } else if (row.Part == WordPart::High) {
-        note = "32位（低位 " + DeviceName(Device{row.Dev.Kind, row.Dev.Number - 1}) + "）";
-    }
-    if (row.Protected) note += note.empty() ? "加密" : "，加密";
-    return note;
+UiText Text(const char* source, std::vector<UiArg> args = {}) {
+    return UiText{"DeviceTable", source, std::move(args)};
 }
+
+UiText Note(const DeviceRow& row) {
+    std::optional<UiText> word;
+    if (row.Part == WordPart::Low) {
+        if (const std::optional<Device> high = NextWord(row.Dev))
+            word = Text(HMI_TRANSLATE_NOOP("DeviceTable", "32位（高位 %1）"), {DeviceName(*high)});
+        else
+            word = Text(HMI_TRANSLATE_NOOP("DeviceTable", "32位"));
+    } else if (row.Part == WordPart::High) {
+        word = Text(HMI_TRANSLATE_NOOP("DeviceTable", "32位（低位 %1）"),
+                    {DeviceName(Device{row.Dev.Kind, row.Dev.Number - 1})});
+    }
+    if (!row.Protected) return word ? *word : PlainText({});
+    if (!word) return Text(HMI_TRANSLATE_NOOP("DeviceTable", "加密"));
+    return Text(HMI_TRANSLATE_NOOP("DeviceTable", "%1，加密"), {*word});
+}
+
+std::string Shown(const UiText& text, const ShowText& show) { return show ? show(text) : text.Chinese(); }
 
 }  // namespace
 
@@ -53,56 +64,66 @@ bool IsNumberColumn(int column) {
 
 const char* DeviceColumnTitle(int column) {
     switch (column) {
-    case ColumnDevice: return "地址";
-    case ColumnScreen: return "画面";
-    case ColumnPosition: return "位置";
-    case ColumnElement: return "元件";
-    case ColumnKind: return "类型";
-    case ColumnRole: return "用途";
-    case ColumnNote: return "说明";
+    case ColumnDevice: return HMI_TRANSLATE_NOOP("DeviceTable", "地址");
+    case ColumnScreen: return HMI_TRANSLATE_NOOP("DeviceTable", "画面");
+    case ColumnPosition: return HMI_TRANSLATE_NOOP("DeviceTable", "位置");
+    case ColumnElement: return HMI_TRANSLATE_NOOP("DeviceTable", "元件");
+    case ColumnKind: return HMI_TRANSLATE_NOOP("DeviceTable", "类型");
+    case ColumnRole: return HMI_TRANSLATE_NOOP("DeviceTable", "用途");
+    case ColumnNote: return HMI_TRANSLATE_NOOP("DeviceTable", "说明");
     default: return "";
     }
 }
 
 const char* ElementKindName(int kind) {
     switch (kind) {
-    case KindText: return "文本";
-    case KindDynamicText: return "动态文本";
-    case KindLamp: return "指示灯";
-    case KindRegister: return "寄存器";
-    case KindFunctionKey: return "功能键";
-    case KindBarGraph: return "棒状图";
+    case KindText: return HMI_TRANSLATE_NOOP("DeviceTable", "文本");
+    case KindDynamicText: return HMI_TRANSLATE_NOOP("DeviceTable", "动态文本");
+    case KindLamp: return HMI_TRANSLATE_NOOP("DeviceTable", "指示灯");
+    case KindRegister: return HMI_TRANSLATE_NOOP("DeviceTable", "寄存器");
+    case KindFunctionKey: return HMI_TRANSLATE_NOOP("DeviceTable", "功能键");
+    case KindBarGraph: return HMI_TRANSLATE_NOOP("DeviceTable", "棒状图");
     default: return "";
     }
 }
 
 const char* DeviceRoleName(DeviceRole role) {
     switch (role) {
-    case DeviceRole::Shows: return "显示";
-    case DeviceRole::Enters: return "设定";
-    case DeviceRole::Sets: return "置位";
-    case DeviceRole::Resets: return "复位";
-    case DeviceRole::Inverts: return "取反";
-    case DeviceRole::Holds: return "瞬时ON";
-    case DeviceRole::NoAction: return "无动作";
+    case DeviceRole::Shows: return HMI_TRANSLATE_NOOP("DeviceTable", "显示");
+    case DeviceRole::Enters: return HMI_TRANSLATE_NOOP("DeviceTable", "设定");
+    case DeviceRole::Sets: return HMI_TRANSLATE_NOOP("DeviceTable", "置位");
+    case DeviceRole::Resets: return HMI_TRANSLATE_NOOP("DeviceTable", "复位");
+    case DeviceRole::Inverts: return HMI_TRANSLATE_NOOP("DeviceTable", "取反");
+    case DeviceRole::Holds: return HMI_TRANSLATE_NOOP("DeviceTable", "瞬时ON");
+    case DeviceRole::NoAction: return HMI_TRANSLATE_NOOP("DeviceTable", "无动作");
     }
     return "";
 }
 
-std::string DeviceCellText(const DeviceRow& row, int column) {
+UiText DeviceColumnUiText(int column) { return Text(DeviceColumnTitle(column)); }
+
+UiText DeviceCellUiText(const DeviceRow& row, int column) {
     switch (column) {
-    case ColumnDevice: return DeviceName(row.Dev);
-    case ColumnScreen: return std::to_string(row.ScreenNumber);
-    case ColumnPosition: return std::to_string(row.Position);
-    case ColumnElement: return std::to_string(row.Element);
-    case ColumnKind: return ElementKindName(row.Kind);
-    case ColumnRole: return DeviceRoleName(row.Role);
+    case ColumnDevice: return PlainText(DeviceName(row.Dev));
+    case ColumnScreen: return PlainText(std::to_string(row.ScreenNumber));
+    case ColumnPosition: return PlainText(std::to_string(row.Position));
+    case ColumnElement: return PlainText(std::to_string(row.Element));
+    case ColumnKind: return Text(ElementKindName(row.Kind));
+    case ColumnRole: return Text(DeviceRoleName(row.Role));
     case ColumnNote: return Note(row);
     default: return {};
     }
 }
 
-DeviceFilter::DeviceFilter(std::string_view text) {
+std::string DeviceCellText(const DeviceRow& row, int column) { return DeviceCellUiText(row, column).Chinese(); }
+
+std::string DeviceCellText(const DeviceRow& row, int column, const ShowText& show) {
+    return Shown(DeviceCellUiText(row, column), show);
+}
+
+std::string DeviceColumnText(int column, const ShowText& show) { return Shown(DeviceColumnUiText(column), show); }
+
+DeviceFilter::DeviceFilter(std::string_view text, ShowText show) : show_(std::move(show)) {
     const std::string upper = UpperAscii(text);
     std::size_t at = 0;
     while (at < upper.size()) {
@@ -119,7 +140,7 @@ bool DeviceFilter::Matches(const DeviceRow& row) const {
     if (words_.empty()) return true;
     std::string searched;
     for (int column : {ColumnDevice, ColumnKind, ColumnRole, ColumnNote}) {
-        searched += UpperAscii(DeviceCellText(row, column));
+        searched += UpperAscii(DeviceCellText(row, column, show_));
         searched += '\n';  // no word spans two columns
     }
     return std::all_of(words_.begin(), words_.end(),

@@ -8,12 +8,14 @@
 // naming the other, so that filtering for either word finds the element.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "devices/elementdevices.h"
 #include "model/project.h"
+#include "text/uitext.h"
 
 namespace hmi {
 
@@ -53,24 +55,36 @@ enum DeviceColumn : int {
 };
 bool IsNumberColumn(int column);
 
-// UTF-8 texts.
+// UTF-8 Chinese texts.
 const char* DeviceColumnTitle(int column);
 std::string DeviceCellText(const DeviceRow& row, int column);
 const char* ElementKindName(int kind);  // "" for no known kind
 const char* DeviceRoleName(DeviceRole role);
 
+// The same as texts to translate (devices and numbers stay as they are).
+UiText DeviceColumnUiText(int column);
+UiText DeviceCellUiText(const DeviceRow& row, int column);
+
+// How a text is shown to the user, as UTF-8 (the editor: translated); an
+// empty function shows the Chinese.
+using ShowText = std::function<std::string(const UiText&)>;
+std::string DeviceColumnText(int column, const ShowText& show);
+std::string DeviceCellText(const DeviceRow& row, int column, const ShowText& show);
+
 // What the filter field takes: words separated by blanks, each of which
-// must occur in the row's device, kind, use or note (letters in either
-// case: "d10" finds D10, D100 and D1000). No words: every row.
+// must occur in the row's device, kind, use or note as `show` shows them
+// (letters in either case: "d10" finds D10, D100 and D1000). No words:
+// every row.
 class DeviceFilter {
 public:
     DeviceFilter() = default;
-    explicit DeviceFilter(std::string_view text);
+    explicit DeviceFilter(std::string_view text, ShowText show = {});
     bool Empty() const { return words_.empty(); }
     bool Matches(const DeviceRow& row) const;
 
 private:
     std::vector<std::string> words_;  // upper case
+    ShowText show_;
 };
 
 }  // namespace hmi

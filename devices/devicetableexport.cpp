@@ -9,15 +9,15 @@ namespace {
 
 using Line = std::array<std::string, DeviceColumnCount>;
 
-Line HeadingLine() {
+Line HeadingLine(const ShowText& show) {
     Line line;
-    for (int c = 0; c < DeviceColumnCount; ++c) line[static_cast<std::size_t>(c)] = DeviceColumnTitle(c);
+    for (int c = 0; c < DeviceColumnCount; ++c) line[static_cast<std::size_t>(c)] = DeviceColumnText(c, show);
     return line;
 }
 
-Line RowLine(const DeviceRow& row) {
+Line RowLine(const DeviceRow& row, const ShowText& show) {
     Line line;
-    for (int c = 0; c < DeviceColumnCount; ++c) line[static_cast<std::size_t>(c)] = DeviceCellText(row, c);
+    for (int c = 0; c < DeviceColumnCount; ++c) line[static_cast<std::size_t>(c)] = DeviceCellText(row, c, show);
     return line;
 }
 
@@ -45,7 +45,7 @@ std::string CsvField(std::string_view text) {
     return quoted;
 }
 
-std::string DeviceTableCsv(const std::vector<DeviceRow>& rows, CsvStyle style) {
+std::string DeviceTableCsv(const std::vector<DeviceRow>& rows, CsvStyle style, const ShowText& show) {
     const char* lineEnd = style == CsvStyle::Spreadsheet ? "\r\n" : "\n";
     std::string csv = style == CsvStyle::Spreadsheet ? "\xEF\xBB\xBF" : "";
     auto add = [&](const Line& line) {
@@ -55,16 +55,16 @@ std::string DeviceTableCsv(const std::vector<DeviceRow>& rows, CsvStyle style) {
         }
         csv += lineEnd;
     };
-    add(HeadingLine());
-    for (const DeviceRow& row : rows) add(RowLine(row));
+    add(HeadingLine(show));
+    for (const DeviceRow& row : rows) add(RowLine(row, show));
     return csv;
 }
 
-std::string DeviceTableText(const std::vector<DeviceRow>& rows) {
+std::string DeviceTableText(const std::vector<DeviceRow>& rows, const ShowText& show) {
     std::vector<Line> lines;
     lines.reserve(rows.size() + 1);
-    lines.push_back(HeadingLine());
-    for (const DeviceRow& row : rows) lines.push_back(RowLine(row));
+    lines.push_back(HeadingLine(show));
+    for (const DeviceRow& row : rows) lines.push_back(RowLine(row, show));
 
     std::array<std::size_t, DeviceColumnCount> widths{};
     for (const Line& line : lines)

@@ -16,7 +16,8 @@ namespace hmi {
 enum class CsvStyle { Spreadsheet, Stream };
 
 // A heading line with the column titles, then one line per row.
-std::string DeviceTableCsv(const std::vector<DeviceRow>& rows, CsvStyle style);
+// The texts as `show` shows them (Chinese without it).
+std::string DeviceTableCsv(const std::vector<DeviceRow>& rows, CsvStyle style, const ShowText& show = {});
 
 // A CSV field: as it is, or in double quotes (quotes inside doubled) when
 // it holds a comma, a double quote or a line end.
@@ -25,6 +26,6 @@ std::string CsvField(std::string_view text);
 // The heading and the rows in columns two blanks apart, the numbers
 // right-aligned; every character outside ASCII counts two cells wide, as
 // Chinese characters show on a terminal. No blanks at line ends.
-std::string DeviceTableText(const std::vector<DeviceRow>& rows);
+std::string DeviceTableText(const std::vector<DeviceRow>& rows, const ShowText& show = {});
 
 }  // namespace hmi

@@ -1,5 +1,7 @@
 #include "devicetable/devicetablemodel.h"
 
+#include "text/translated.h"
+
 bool DeviceTableModel::SetRows(std::vector<hmi::DeviceRow> rows) {
     if (rows == rows_) return false;
     beginResetModel();
@@ -11,7 +13,7 @@ bool DeviceTableModel::SetRows(std::vector<hmi::DeviceRow> rows) {
 
 void DeviceTableModel::SetFilter(const QString& text) {
     beginResetModel();
-    filter_ = hmi::DeviceFilter(text.toStdString());
+    filter_ = hmi::DeviceFilter(text.toStdString(), hmi::TranslatedUtf8);
     Refilter();
     endResetModel();
 }
@@ -54,7 +56,7 @@ int DeviceTableModel::columnCount(const QModelIndex& parent) const {
 QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(hmi::DeviceCellText(ShownRow(index.row()), index.column()));
+        return hmi::Translated(hmi::DeviceCellUiText(ShownRow(index.row()), index.column()));
     if (role == Qt::TextAlignmentRole && hmi::IsNumberColumn(index.column()))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -62,5 +64,5 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant DeviceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return QString::fromUtf8(hmi::DeviceColumnTitle(section));
+    return hmi::Translated(hmi::DeviceColumnUiText(section));
 }

@@ -1,12 +1,15 @@
 #include "download/downloadcontroller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
 #include "download/openfailure.h"
+#include "download/statustexts.h"
+#include "text/translated.h"
 #include "download/qtlinkdriver.h"
 #include "download/serialport_qt.h"
 #include "download/transferplan.h"
@@ -43,7 +46,7 @@ DownloadController::DownloadController(QTimer* timer4, QTimer* timer3, QTimer* t
         connect(ownPort_.get(), &QtSerialPort::DataArrived, this,
                 &DownloadController::DataArrived, Qt::QueuedConnection);
     }
-    cancelAction_ = new QAction(QStringLiteral("取消下载"), this);
+    cancelAction_ = new QAction(QCoreApplication::translate("DownloadController", "取消下载"), this);
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, this, &DownloadController::Cancel);
     if (progress_) {
@@ -70,7 +73,7 @@ bool DownloadController::Start(const std::uint8_t* data, std::size_t size, int i
     failureReason_.clear();
     const StartResult result = link_->Start(data, size, imageLength, portName.toStdString());
     if (!result.Started) {
-        ShowMessage(QString::fromStdString(result.Message));
+        ShowMessage(Translated(result.Text));
         return false;
     }
     portName_ = portName;
@@ -81,7 +84,7 @@ bool DownloadController::Start(const std::uint8_t* data, std::size_t size, int i
 
 bool DownloadController::RefuseIfRunning() {
     if (!link_->IsRunning()) return false;
-    ShowMessage(QStringLiteral("下载正在进行中，请等待它结束或先取消，再重新下载。"));
+    ShowMessage(Translated(UiText{"DownloadMessages", RunningRefusal, {}}));
     return true;
 }
 
@@ -93,8 +96,10 @@ void DownloadController::WakeStep() { link_->WakeStep(); }
 void DownloadController::PollStep() { link_->PollStep(); }
 void DownloadController::DataArrived() { link_->DataArrived(); }
 
-void DownloadController::StatusChanged(const std::string& text) {
-    if (label_ && !closing_) label_->setText(QString::fromStdString(text));
+void DownloadController::StatusChanged(const std::string& text) { StatusTextChanged(PlainText(text)); }
+
+void DownloadController::StatusTextChanged(const UiText& text) {
+    if (label_ && !closing_) label_->setText(Translated(text));
 }
 
 void DownloadController::ProgressChanged(int framesDone, int framesTotal) {
@@ -104,11 +109,13 @@ void DownloadController::ProgressChanged(int framesDone, int framesTotal) {
     const std::int64_t elapsedMs = (clock_->NowMicros() - startMicros_) / 1000;
     const std::int64_t leftMs =
         EstimateTimeLeftMs(framesDone, framesTotal, elapsedMs, NominalFrameMs);
-    progress_->setFormat(QStringLiteral("%p%  剩余 %1 秒").arg((leftMs + 999) / 1000));
+    progress_->setFormat(QCoreApplication::translate("DownloadController", "%p%  剩余 %1 秒").arg((leftMs + 999) / 1000));
 }
 
-void DownloadController::ErrorReported(const std::string& message) {
-    const QString text = QString::fromStdString(message);
+void DownloadController::ErrorReported(const std::string& message) { ErrorTextReported(PlainText(message)); }
+
+void DownloadController::ErrorTextReported(const UiText& message) {
+    const QString text = Translated(message);
     failureReason_ = text.section(QLatin1Char('\n'), 0, 0);
     ShowMessage(text);
 }
@@ -121,7 +128,7 @@ void DownloadController::Finished(LinkOutcome outcome) {
         // A panel that stopped answering is reported by no error of the
         // link; the user is told all the same, with the port.
         if (failureReason_.isEmpty()) {
-            const QString text = QString::fromStdString(NoAnswerMessage(portName_.toStdString()));
+            const QString text = Translated(NoAnswerText(portName_.toStdString()));
             failureReason_ = text.section(QLatin1Char('\n'), 0, 0);
             ShowMessage(text);
         }
@@ -136,7 +143,7 @@ void DownloadController::ShowMessage(const QString& text) {
         sink_(text);
         return;
     }
-    QMessageBox::warning(dialogParent_, QStringLiteral("下载数据"), text);
+    QMessageBox::warning(dialogParent_, QCoreApplication::translate("DownloadController", "下载数据"), text);
 }
 
 }  // namespace hmi

@@ -81,6 +81,8 @@ private:
     void StatusChanged(const std::string& text) override;
     void ProgressChanged(int framesDone, int framesTotal) override;
     void ErrorReported(const std::string& message) override;
+    void StatusTextChanged(const UiText& text) override;
+    void ErrorTextReported(const UiText& message) override;
     void Finished(LinkOutcome outcome) override;
     void ShowMessage(const QString& text);
 

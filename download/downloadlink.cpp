@@ -10,7 +10,19 @@ namespace {
 
 const char* const LinkMode = "9600,N,8,1";
 
+UiText Refusal(const char* source, std::vector<UiArg> args = {}) {
+    return UiText{"DownloadMessages", source, std::move(args)};
+}
+
+StartResult Refused(UiText text) {
+    std::string chinese = text.Chinese();
+    return {false, std::move(chinese), std::move(text)};
+}
+
 }  // namespace
+
+const char* const RunningRefusal =
+    HMI_TRANSLATE_NOOP("DownloadMessages", "下载正在进行中，请等待它结束或先取消，再重新下载。");
 
 PortTimeouts DownloadLink::LinkTimeouts() {
     PortTimeouts timeouts;
@@ -29,16 +41,19 @@ DownloadLink::DownloadLink(SerialPort& port, LinkTimers& timers, const LinkClock
 StartResult DownloadLink::Start(const std::uint8_t* image, std::size_t imageSize,
                                 int imageLength, const std::string& portName) {
     if (IsRunning()) {
-        return {false, "下载正在进行中，请等待它结束或先取消，再重新下载。"};
+        return Refused(Refusal(RunningRefusal));
     }
     if (imageLength <= 0) {
-        return {false, "工程没有可下载的数据（映像长度为 0），请先添加画面并保存。"};
+        return Refused(Refusal(
+            HMI_TRANSLATE_NOOP("DownloadMessages", "工程没有可下载的数据（映像长度为 0），请先添加画面并保存。")));
     }
     if (imageLength > MaxImageLength) {
-        return {false, "下载映像过大（" + std::to_string(imageLength) + " 字节），无法下载。"};
+        return Refused(Refusal(HMI_TRANSLATE_NOOP("DownloadMessages", "下载映像过大（%1 字节），无法下载。"),
+                               {std::to_string(imageLength)}));
     }
     if (portName.find_first_not_of(" \t") == std::string::npos) {
-        return {false, "没有选择串口，请在端口列表中选择或输入串口，再重新下载。"};
+        return Refused(Refusal(
+            HMI_TRANSLATE_NOOP("DownloadMessages", "没有选择串口，请在端口列表中选择或输入串口，再重新下载。")));
     }
     image_ = BlockBytesOfImage(image, imageSize, imageLength);
     imageLength_ = imageLength;
@@ -50,7 +65,7 @@ StartResult DownloadLink::Start(const std::uint8_t* image, std::size_t imageSize
     phase_ = Phase::Opening;
     ReportProgress();
     timers_.Arm(LinkStep::Port, PortStepMs);
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 StartResult DownloadLink::Start(const ImageBuffer& image, int imageLength,
@@ -66,7 +81,7 @@ void DownloadLink::Cancel() {
     timers_.Stop(LinkStep::Poll);
     ClosePort();
     phase_ = Phase::Idle;
-    observer_.StatusChanged(CancelledText);
+    observer_.StatusTextChanged(StatusText(CancelledText));
     observer_.Finished(LinkOutcome::Cancelled);
 }
 
@@ -79,7 +94,7 @@ void DownloadLink::PortStep() {
     }
     PortOpenFailure failure;
     if (!port_.Open(portName_, failure)) {
-        Fail(OpenFailureMessage(portName_, failure));
+        Fail(OpenFailureText(portName_, failure));
         return;
     }
     portOpen_ = true;
@@ -87,7 +102,7 @@ void DownloadLink::PortStep() {
     savedTimeouts_ = port_.GetTimeouts();
     port_.SetTimeouts(LinkTimeouts());
     if (!port_.SetLineSettings(LinkMode, reason)) {
-        Fail("无法设置串口 " + portName_ + "（" + LinkMode + "）：" + reason);
+        Fail(LineSettingsFailedText(portName_, LinkMode, reason));
         return;
     }
     port_.Purge();
@@ -213,19 +228,19 @@ void DownloadLink::AnswerTaken(AnswerReader::Verdict verdict) {
         missCount_ = 0;
         staleAnswer_ = expectedAnswer_;
         const int percentage = BlockPercentage(blockIndex_, imageLength_);
-        observer_.StatusChanged(verifyPass_ ? VerifyRunningText(percentage)
-                                            : DownloadRunningText(percentage));
+        observer_.StatusTextChanged(verifyPass_ ? VerifyRunningStatus(percentage)
+                                                : DownloadRunningStatus(percentage));
         ++blockIndex_;
         ReportProgress();
         if (static_cast<std::int64_t>(blockIndex_) * 64 < imageLength_) {
             timers_.Arm(LinkStep::Send, SendStepMs);
         } else if (!verifyPass_) {
-            observer_.StatusChanged(DownloadDoneText);
+            observer_.StatusTextChanged(StatusText(DownloadDoneText));
             verifyPass_ = true;
             blockIndex_ = 0;
             timers_.Arm(LinkStep::Send, SendStepMs);
         } else {
-            observer_.StatusChanged(VerifyDoneText);
+            observer_.StatusTextChanged(StatusText(VerifyDoneText));
             ClosePort();
             phase_ = Phase::Idle;
             observer_.Finished(LinkOutcome::Verified);
@@ -243,7 +258,7 @@ bool DownloadLink::EndIfPortLost() {
     timers_.Stop(LinkStep::Send);
     timers_.Stop(LinkStep::Wake);
     timers_.Stop(LinkStep::Poll);
-    Fail(PortLostMessage(portName_, reason));
+    Fail(PortLostText(portName_, reason));
     return true;
 }
 
@@ -251,17 +266,17 @@ void DownloadLink::GiveUpAfterMisses() {
     if (missCount_ <= MaxMisses || phase_ == Phase::Idle) return;
     timers_.Stop(LinkStep::Poll);
     timers_.Stop(LinkStep::Send);
-    observer_.StatusChanged(LinkFailedText);
+    observer_.StatusTextChanged(StatusText(LinkFailedText));
     ClosePort();
     phase_ = Phase::Idle;
     observer_.Finished(LinkOutcome::Failed);
 }
 
-void DownloadLink::Fail(const std::string& message) {
-    observer_.StatusChanged(LinkFailedText);
+void DownloadLink::Fail(const UiText& message) {
+    observer_.StatusTextChanged(StatusText(LinkFailedText));
     ClosePort();
     phase_ = Phase::Idle;
-    observer_.ErrorReported(message);
+    observer_.ErrorTextReported(message);
     observer_.Finished(LinkOutcome::Failed);
 }
 

@@ -24,6 +24,7 @@
 #include "download/linktimers.h"
 #include "download/serialport.h"
 #include "projectfile/imagebuffer.h"
+#include "text/uitext.h"
 
 namespace hmi {
 
@@ -38,14 +39,22 @@ public:
     virtual void ProgressChanged(int framesDone, int framesTotal) = 0;
     // A failure the user must be told about beyond the status line (UTF-8).
     virtual void ErrorReported(const std::string& message) = 0;
+    // The link reports through these two; an observer that shows texts in
+    // the chosen language takes them, any other gets their Chinese.
+    virtual void StatusTextChanged(const UiText& text) { StatusChanged(text.Chinese()); }
+    virtual void ErrorTextReported(const UiText& message) { ErrorReported(message.Chinese()); }
     // The transfer is over; the port is closed.
     virtual void Finished(LinkOutcome outcome) = 0;
 };
 
 struct StartResult {
     bool Started = false;
-    std::string Message;  // why the download was refused (UTF-8); empty when started
+    std::string Message;  // why the download was refused (UTF-8 Chinese); empty when started
+    UiText Text{};        // the same, to translate
 };
+
+// Why a download is refused while one runs.
+extern const char* const RunningRefusal;
 
 class DownloadLink {
 public:
@@ -106,7 +115,7 @@ private:
     // Ends the transfer when the port has stopped working; true then.
     bool EndIfPortLost();
     void GiveUpAfterMisses();
-    void Fail(const std::string& message);
+    void Fail(const UiText& message);
     void ClosePort();
     void ReportProgress();
 

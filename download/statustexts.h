@@ -1,7 +1,10 @@
-// The texts of the download status line (UTF-8), with their exact spaces.
+// The texts of the download status line, with their exact spaces: the
+// Chinese (UTF-8) as hmitool prints it, and as texts the editor translates.
 #pragma once
 
 #include <string>
+
+#include "text/uitext.h"
 
 namespace hmi {
 
@@ -11,5 +14,10 @@ extern const char* const DownloadDoneText;        // "下载完成 100%     "
 extern const char* const VerifyDoneText;          // "核对完成 100%     "
 extern const char* const LinkFailedText;          // "下载通信失败     "
 extern const char* const CancelledText;           // "下载已取消     "
+
+UiText DownloadRunningStatus(int percentage);
+UiText VerifyRunningStatus(int percentage);
+// One of the fixed texts above as a text to translate.
+UiText StatusText(const char* fixedText);
 
 }  // namespace hmi

@@ -24,8 +24,9 @@ bool SaveAsCommand(const Project& project, EditorState& state, const AskFileName
     return !state.SaveAsFileName.empty() || !state.FileName.empty();
 }
 
-const char* const DirectWriteNotice =
-    "已保存，但文件所在的文件夹不可写，文件是直接改写的，不是原子保存：保存时断电或磁盘已满会使文件不完整。";
+const char* const DirectWriteNotice = HMI_TRANSLATE_NOOP(
+    "FileMessages",
+    "已保存，但文件所在的文件夹不可写，文件是直接改写的，不是原子保存：保存时断电或磁盘已满会使文件不完整。");
 
 WriteStepResult RunWriteStep(const Project& project, EditorState& state,
                              const AskFileName& askSave,
@@ -42,7 +43,7 @@ WriteStepResult RunWriteStep(const Project& project, EditorState& state,
         if (result.Written) {
             state.FileName = path;
             result.Caption = CaptionForFile(path);
-            if (report.DirectWrite) result.Notice = FileError{path, DirectWriteNotice};
+            if (report.DirectWrite) result.Notice = FileErrorFor(path, FileText(DirectWriteNotice));
         }
     }
     if (state.DownloadPending) {
@@ -54,7 +55,8 @@ WriteStepResult RunWriteStep(const Project& project, EditorState& state,
     return result;
 }
 
-const char* const NoProjectReason = "这不是项目文件：文件开头没有项目数据，未打开。";
+const char* const NoProjectReason =
+    HMI_TRANSLATE_NOOP("FileMessages", "这不是项目文件：文件开头没有项目数据，未打开。");
 
 ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& state,
                            const AskFileName& askOpen) {
@@ -70,7 +72,7 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
         Project read = project;
         auto readImage = std::make_unique<ImageBuffer>();
         result.Error = ReadProjectFile(state.FileName, read, *readImage, &outcome);
-        if (!result.Error && !outcome.HoldsProject) result.Error = FileError{state.FileName, NoProjectReason};
+        if (!result.Error && !outcome.HoldsProject) result.Error = FileErrorFor(state.FileName, FileText(NoProjectReason));
         if (result.Error) {
             if (!download) state.FileName = before;
         } else {
@@ -88,7 +90,7 @@ ReadStepResult RunReadStep(Project& project, ImageBuffer& image, EditorState& st
     if (download) {
         result.StartLink = result.Read && !result.ImageIncomplete;
         if (result.Read && result.ImageIncomplete)
-            result.Error = FileError{state.FileName, ImageCutOffMessage(outcome)};
+            result.Error = FileErrorFor(state.FileName, ImageCutOffText(outcome));
         state.DownloadPending = false;
     }
     return result;

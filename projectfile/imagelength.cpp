@@ -1,3 +1,4 @@
+#include "projectfile/fileerror.h"
 #include "projectfile/imagebuffer.h"
 #include "projectfile/projectreader.h"
 
@@ -18,9 +19,11 @@ bool ImageCutOff(const ReadOutcome& outcome) {
     return static_cast<std::size_t>(outcome.ImageLength) + 48 < outcome.FileSize;
 }
 
-std::string ImageCutOffMessage(const ReadOutcome& outcome) {
-    return "项目文件过大（" + std::to_string(outcome.FileSize) +
-           " 字节），超出面板映像的 300001 字节，无法下载。";
+UiText ImageCutOffText(const ReadOutcome& outcome) {
+    return FileText(HMI_TRANSLATE_NOOP("FileMessages", "项目文件过大（%1 字节），超出面板映像的 300001 字节，无法下载。"),
+                    {std::to_string(outcome.FileSize)});
 }
+
+std::string ImageCutOffMessage(const ReadOutcome& outcome) { return ImageCutOffText(outcome).Chinese(); }
 
 }  // namespace hmi

@@ -62,6 +62,7 @@ void ApplyImageToProject(const ImageBuffer& image, Project& project);
 bool ImageCutOff(const ReadOutcome& outcome);
 // Why such a file is not downloaded (UTF-8).
 std::string ImageCutOffMessage(const ReadOutcome& outcome);
+UiText ImageCutOffText(const ReadOutcome& outcome);
 
 // Reads the file at path (UTF-8; defined in projectfiles.cpp, in hmicore).
 // A path that is not a regular file, a file larger than MaxReadFileBytes and

@@ -11,9 +11,11 @@ namespace {
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-std::string TooLarge(std::int64_t size, std::int64_t maxBytes) {
-    const std::string what = size >= 0 ? "文件过大（" + std::to_string(size) + " 字节）" : "文件过大";
-    return what + "，超过可读取的上限 " + std::to_string(maxBytes) + " 字节";
+UiText TooLarge(std::int64_t size, std::int64_t maxBytes) {
+    if (size < 0)
+        return FileText(HMI_TRANSLATE_NOOP("FileMessages", "文件过大，超过可读取的上限 %1 字节"), {std::to_string(maxBytes)});
+    return FileText(HMI_TRANSLATE_NOOP("FileMessages", "文件过大（%1 字节），超过可读取的上限 %2 字节"),
+                    {std::to_string(size), std::to_string(maxBytes)});
 }
 
 }  // namespace
@@ -24,10 +26,10 @@ std::optional<FileError> ReadRegularFile(const std::string& path, std::vector<st
     // Checked before opening: opening a FIFO would wait for a writer, and a
     // device such as /dev/zero never ends.
     const QFileInfo info(name);
-    if (info.exists() && info.isDir()) return FileError{path, "这是一个文件夹，不是文件"};
+    if (info.exists() && info.isDir()) return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "这是一个文件夹，不是文件")));
     if (info.exists() && !info.isFile())
-        return FileError{path, "不是普通文件（设备、管道或套接字），无法读取"};
-    if (info.exists() && info.size() > maxBytes) return FileError{path, TooLarge(info.size(), maxBytes)};
+        return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "不是普通文件（设备、管道或套接字），无法读取")));
+    if (info.exists() && info.size() > maxBytes) return FileErrorFor(path, TooLarge(info.size(), maxBytes));
 
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return FileError{path, ToUtf8(file.errorString())};
@@ -39,7 +41,7 @@ std::optional<FileError> ReadRegularFile(const std::string& path, std::vector<st
         const qint64 n = file.read(chunk, sizeof chunk);
         if (n < 0) return FileError{path, ToUtf8(file.errorString())};
         if (n == 0) break;
-        if (static_cast<std::int64_t>(data.size()) + n > maxBytes) return FileError{path, TooLarge(-1, maxBytes)};
+        if (static_cast<std::int64_t>(data.size()) + n > maxBytes) return FileErrorFor(path, TooLarge(-1, maxBytes));
         data.insert(data.end(), chunk, chunk + n);
     }
     bytes.swap(data);

@@ -21,12 +21,13 @@ QFileInfo LinkTarget(const QString& path) {
 }
 
 // Why the existing file at target may not be replaced, if it may not.
-std::optional<std::string> RefusalReason(const QFileInfo& target) {
+std::optional<UiText> RefusalReason(const QFileInfo& target) {
     if (!target.exists()) return std::nullopt;
-    if (target.isDir()) return std::string("这是一个文件夹，不能保存为文件");
+    if (target.isDir()) return FileText(HMI_TRANSLATE_NOOP("FileMessages", "这是一个文件夹，不能保存为文件"));
     // Renaming over a device or FIFO would replace the node itself.
-    if (!target.isFile()) return std::string("不是普通文件（设备、管道或套接字），不能保存到这里");
-    if (!target.isWritable()) return std::string("文件是只读的，没有改写");
+    if (!target.isFile())
+        return FileText(HMI_TRANSLATE_NOOP("FileMessages", "不是普通文件（设备、管道或套接字），不能保存到这里"));
+    if (!target.isWritable()) return FileText(HMI_TRANSLATE_NOOP("FileMessages", "文件是只读的，没有改写"));
     return std::nullopt;
 }
 
@@ -36,7 +37,7 @@ std::optional<FileError> SaveFileContents(const std::string& path, const std::ve
                                           SaveReport* report) {
     const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
     const QFileInfo target = LinkTarget(name);
-    if (auto reason = RefusalReason(target)) return FileError{path, *reason};
+    if (auto reason = RefusalReason(target)) return FileErrorFor(path, *reason);
 
     // Only a writable file in a folder that takes no new file is written in
     // place; everything else goes through a new file and a rename.
@@ -46,8 +47,9 @@ std::optional<FileError> SaveFileContents(const std::string& path, const std::ve
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileError{path, ToUtf8(file.errorString())};
     if (report) report->DirectWrite = directWrite;
     const auto failed = [&](std::string reason) {
-        if (directWrite) reason += "（文件是直接改写的，可能已不完整）";
-        return FileError{path, reason};
+        if (!directWrite) return FileError{path, reason};
+        return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "%1（文件是直接改写的，可能已不完整）"),
+                                           {std::move(reason)}));
     };
     // Unbuffered, so that the write's count says whether every byte reached
     // the file: QSaveFile takes a short write (a full disk) for no error.

@@ -8,6 +8,8 @@
 #include "model/screenlinks.h"
 #include "report/reportnames.h"
 #include "report/reportsections.h"
+#include "report/reporttext.h"
+#include "text/translated.h"
 
 namespace hmi::report {
 
@@ -38,7 +40,7 @@ QString OtherJumps(const Project& project, int p) {
         if (key == UpKey || key == DownKey) continue;
         const Element* functionKey = FunctionKeyFor(project.screen(p), key);
         if (functionKey && functionKey->KeyAction == 1)
-            lines << KeyName(key) + QStringLiteral("：") + ScreenByNumber(project, functionKey->TargetScreen);
+            lines << KeyName(key) + Report::tr("：") + ScreenByNumber(project, functionKey->TargetScreen);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -46,16 +48,16 @@ QString OtherJumps(const Project& project, int p) {
 }  // namespace
 
 void AddLinkSection(const Project& project, Blocks& blocks) {
-    blocks.push_back(Heading{QStringLiteral("画面链接"), true});
+    blocks.push_back(Heading{Report::tr("画面链接"), true});
     const int screens = WrittenScreens(project);
     if (screens == 0) {
-        blocks.push_back(Paragraph{QStringLiteral("项目没有画面。")});
+        blocks.push_back(Paragraph{Report::tr("项目没有画面。")});
         return;
     }
     Table links;
     links.Widths = {0.6, 1.6, 2, 2, 2};
-    links.Header = QStringList{QStringLiteral("位置"), QStringLiteral("画面"), QStringLiteral("∧ 键"),
-                               QStringLiteral("∨ 键"), QStringLiteral("其他跳转键")};
+    links.Header = QStringList{Report::tr("位置"), Report::tr("画面"), Report::tr("∧ 键"),
+                               Report::tr("∨ 键"), Report::tr("其他跳转键")};
     std::vector<bool> ledTo(static_cast<std::size_t>(screens) + 1, false);
     for (int p = 1; p <= screens; ++p) {
         const Screen& screen = project.screen(p);
@@ -69,38 +71,38 @@ void AddLinkSection(const Project& project, Blocks& blocks) {
     }
     blocks.push_back(std::move(links));
 
-    blocks.push_back(Heading{QStringLiteral("没有画面通向的画面"), false, 2});
+    blocks.push_back(Heading{Report::tr("没有画面通向的画面"), false, 2});
     bool any = false;
     for (int p = 1; p <= screens; ++p) {
         if (ledTo[static_cast<std::size_t>(p)]) continue;
         any = true;
         const Screen& screen = project.screen(p);
         const QString description = ModelText(screen.Description);
-        blocks.push_back(Paragraph{QStringLiteral("画面 %1").arg(screen.ScreenNumber) +
+        blocks.push_back(Paragraph{Report::tr("画面 %1").arg(screen.ScreenNumber) +
                                    (description.isEmpty() ? QString() : QStringLiteral("  ") + description) +
-                                   QStringLiteral("（位置 %1%2）")
+                                   Report::tr("（位置 %1%2）")
                                        .arg(p)
-                                       .arg(p == 1 ? QStringLiteral("，开机时显示") : QString())});
+                                       .arg(p == 1 ? Report::tr("，开机时显示") : QString())});
     }
-    if (!any) blocks.push_back(Paragraph{QStringLiteral("无")});
+    if (!any) blocks.push_back(Paragraph{Report::tr("无")});
 }
 
 void AddDeviceSection(const Project& project, Blocks& blocks) {
-    blocks.push_back(Heading{QStringLiteral("地址表"), true});
+    blocks.push_back(Heading{Report::tr("地址表"), true});
     const std::vector<DeviceRow> rows = DeviceRows(project);
     if (rows.empty()) {
-        blocks.push_back(Paragraph{QStringLiteral("项目没有使用 PLC 软元件。")});
+        blocks.push_back(Paragraph{Report::tr("项目没有使用 PLC 软元件。")});
         return;
     }
     Table table;
     table.Widths = {1.1, 0.8, 0.8, 0.8, 1.1, 0.9, 2.5};
     for (int column = 0; column < DeviceColumnCount; ++column)
-        table.Header << QString::fromUtf8(DeviceColumnTitle(column));
+        table.Header << Translated(DeviceColumnUiText(column));
     table.Rows.reserve(rows.size());
     for (const DeviceRow& row : rows) {
         QStringList cells;
         for (int column = 0; column < DeviceColumnCount; ++column)
-            cells << QString::fromStdString(DeviceCellText(row, column));
+            cells << Translated(DeviceCellUiText(row, column));
         table.Rows.push_back(std::move(cells));
     }
     blocks.push_back(std::move(table));

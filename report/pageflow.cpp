@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/dotdrawing.h"
+#include "report/reporttext.h"
 #include "report/textbox.h"
 
 namespace hmi::report {
@@ -65,7 +66,7 @@ public:
         painter.setPen(Qt::black);
         painter.setFont(footer_.Font);
         const double baseline = footerTop_ + Mm(1.5) + footer_.Metrics.ascent();
-        const QString number = QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pageCount);
+        const QString number = Report::tr("第 %1 页 / 共 %2 页").arg(page).arg(pageCount);
         const double numberWidth = footer_.Metrics.horizontalAdvance(number);
         const QString shownName =
             footer_.Metrics.elidedText(name, Qt::ElideMiddle, std::max(0.0, width_ - numberWidth - Mm(10)));
@@ -85,7 +86,7 @@ private:
     void ContinuePage() {
         NewPage();
         if (section_.isEmpty()) return;
-        const TextBox box(section_ + QStringLiteral("（续）"), minor_, width_);
+        const TextBox box(section_ + Report::tr("（续）"), minor_, width_);
         Put([box](QPainter& p) {
             p.setPen(Qt::black);
             box.Draw(p, QPointF(0, 0));

@@ -9,35 +9,36 @@
 #include "devices/devicetable.h"
 #include "report/reportnames.h"
 #include "report/reportsections.h"
+#include "report/reporttext.h"
 
 namespace hmi::report {
 
 namespace {
 
-QString Joined(const QStringList& parts) { return parts.join(QStringLiteral("，")); }
+QString Joined(const QStringList& parts) { return parts.join(Report::tr("，")); }
 
 QString NumberFormat(const Element& e) {
     QStringList parts;
-    parts << (e.HexBcd ? QStringLiteral("HEX/BCD") : QStringLiteral("十进制"));
-    if (e.Signed) parts << QStringLiteral("有符号数");
-    if (e.RegisterCount == 1) parts << QStringLiteral("32位");
+    parts << (e.HexBcd ? QStringLiteral("HEX/BCD") : Report::tr("十进制"));
+    if (e.Signed) parts << Report::tr("有符号数");
+    if (e.RegisterCount == 1) parts << Report::tr("32位");
     return Joined(parts);
 }
 
 QString RegisterFormat(const Element& e) {
-    QStringList shown{QStringLiteral("%1 位").arg(e.Digits)};
-    if (e.Decimals > 0) shown << QStringLiteral("%1 位小数").arg(e.Decimals);
+    QStringList shown{Report::tr("%1 位").arg(e.Digits)};
+    if (e.Decimals > 0) shown << Report::tr("%1 位小数").arg(e.Decimals);
     shown << NumberFormat(e);
-    if (e.LeadingZeros) shown << QStringLiteral("先导'0'");
-    if (!e.Settable) return Joined(shown) + QStringLiteral("；只显示");
-    QStringList entry{QStringLiteral("设定")};
-    if (e.LimitsOn) entry << QStringLiteral("下限 %1，上限 %2").arg(e.Lower).arg(e.Upper);
-    if (e.Encrypted) entry << QStringLiteral("加密");
-    return Joined(shown) + QStringLiteral("；") + Joined(entry);
+    if (e.LeadingZeros) shown << Report::tr("先导'0'");
+    if (!e.Settable) return Joined(shown) + Report::tr("；只显示");
+    QStringList entry{Report::tr("设定")};
+    if (e.LimitsOn) entry << Report::tr("下限 %1，上限 %2").arg(e.Lower).arg(e.Upper);
+    if (e.Encrypted) entry << Report::tr("加密");
+    return Joined(shown) + Report::tr("；") + Joined(entry);
 }
 
 QString BarGraphFormat(const Element& e) {
-    return QStringLiteral("宽 %1 格，高 %2 格；零额度值 %3，满额度值 %4；")
+    return Report::tr("宽 %1 格，高 %2 格；零额度值 %3，满额度值 %4；")
                .arg(e.Width)
                .arg(e.Height)
                .arg(e.Lower)
@@ -55,10 +56,10 @@ int FilledValueTexts(const Element& e) {
 // its key so that it does nothing.
 QString FunctionKeyNote(const Project& project, const Screen& screen, const Element& e) {
     QString note = FunctionKeyAction(project, e);
-    if (e.KeyAction == 0 && e.KeyEncrypted) note += QStringLiteral("，加密");
+    if (e.KeyAction == 0 && e.KeyEncrypted) note += Report::tr("，加密");
     const Element* acting = FunctionKeyFor(screen, e.Key);
     if (acting && acting != &e)
-        note += QStringLiteral("；同一键已由元件 %1 定义，此元件不起作用").arg(acting->Present);
+        note += Report::tr("；同一键已由元件 %1 定义，此元件不起作用").arg(acting->Present);
     return note;
 }
 
@@ -72,7 +73,7 @@ QStringList ElementRow(const Project& project, const Screen& screen, const Eleme
         break;
     case KindDynamicText:
         content = ModelText(e.ValueTexts[0]);
-        note = NumberFormat(e) + QStringLiteral("；%1 条文本").arg(FilledValueTexts(e));
+        note = NumberFormat(e) + Report::tr("；%1 条文本").arg(FilledValueTexts(e));
         break;
     case KindLamp:
         note = LampLogicName(e.Mode);
@@ -92,8 +93,8 @@ QStringList ElementRow(const Project& project, const Screen& screen, const Eleme
         break;
     }
     const bool namesDevice = e.Kind != KindText && !(e.Kind == KindFunctionKey && e.KeyAction != 0);
-    if (namesDevice && device.isEmpty()) device = QStringLiteral("无效（%1）").arg(e.DeviceNumber);
-    return {QString::number(e.Present), QString::fromUtf8(ElementKindName(e.Kind)),
+    if (namesDevice && device.isEmpty()) device = Report::tr("无效（%1）").arg(e.DeviceNumber);
+    return {QString::number(e.Present), QCoreApplication::translate("DeviceTable", ElementKindName(e.Kind)),
             QStringLiteral("%1, %2").arg(e.PosX).arg(e.PosY), content, device, note};
 }
 
@@ -101,10 +102,10 @@ void AddScreen(const ReportSource& source, int p, Blocks& blocks) {
     const Project& project = source.Model;
     const Screen& screen = project.screen(p);
     const QString description = ModelText(screen.Description);
-    blocks.push_back(Heading{QStringLiteral("画面 %1").arg(screen.ScreenNumber) +
+    blocks.push_back(Heading{Report::tr("画面 %1").arg(screen.ScreenNumber) +
                                  (description.isEmpty() ? QString() : QStringLiteral("  ") + description),
                              true});
-    blocks.push_back(Paragraph{QStringLiteral("位置 %1 / %2　　∧ 键：%3　　∨ 键：%4")
+    blocks.push_back(Paragraph{Report::tr("位置 %1 / %2　　∧ 键：%3　　∨ 键：%4")
                                    .arg(p)
                                    .arg(WrittenScreens(project))
                                    .arg(KeyEffect(project, p, UpKey), KeyEffect(project, p, DownKey))});
@@ -112,11 +113,11 @@ void AddScreen(const ReportSource& source, int p, Blocks& blocks) {
 
     Table elements;
     elements.Widths = {0.6, 0.9, 0.6, 1.9, 1.1, 2.9};
-    elements.Header = QStringList{QStringLiteral("元件"), QStringLiteral("类型"), QStringLiteral("格"),
-                                  QStringLiteral("内容"), QStringLiteral("软元件"), QStringLiteral("说明")};
+    elements.Header = QStringList{Report::tr("元件"), Report::tr("类型"), Report::tr("格"),
+                                  Report::tr("内容"), Report::tr("软元件"), Report::tr("说明")};
     Table values;
     values.Widths = {0.6, 0.6, 3};
-    values.Header = QStringList{QStringLiteral("元件"), QStringLiteral("数值"), QStringLiteral("文本")};
+    values.Header = QStringList{Report::tr("元件"), Report::tr("数值"), Report::tr("文本")};
     for (int slot = 1; slot <= MaxElements; ++slot) {
         const Element* e = PresentElement(screen, slot);
         if (!e) continue;
@@ -129,12 +130,12 @@ void AddScreen(const ReportSource& source, int p, Blocks& blocks) {
         }
     }
     if (elements.Rows.empty()) {
-        blocks.push_back(Paragraph{QStringLiteral("画面上没有元件。")});
+        blocks.push_back(Paragraph{Report::tr("画面上没有元件。")});
         return;
     }
     blocks.push_back(std::move(elements));
     if (values.Rows.empty()) return;
-    blocks.push_back(Heading{QStringLiteral("动态文本的文本"), false, 2});
+    blocks.push_back(Heading{Report::tr("动态文本的文本"), false, 2});
     blocks.push_back(std::move(values));
 }
 

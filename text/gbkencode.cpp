@@ -1,5 +1,6 @@
 #include "text/gbkencode.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 std::optional<std::string> EncodeGbk(const QString& text) {
@@ -11,5 +12,5 @@ std::optional<std::string> EncodeGbk(const QString& text) {
 }
 
 QString UnencodableTextMessage() {
-    return QStringLiteral("文本中有无法用简体中文字库 (GBK) 显示的字符，未作修改。");
+    return QCoreApplication::translate("TextEncoding", "文本中有无法用简体中文字库 (GBK) 显示的字符，未作修改。");
 }
