@@ -1,5 +1,6 @@
 #include "clipboard/elementclip.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,7 +41,7 @@ std::unique_ptr<QMimeData> ElementsToMime(const Screen& screen, const std::vecto
 namespace {
 
 QString TooLarge(qsizetype bytes) {
-    return QStringLiteral("剪贴板中的数据有 %1 MB，超过任何项目所需的 %2 MB，未粘贴。")
+    return QCoreApplication::translate("ElementClip", "剪贴板中的数据有 %1 MB，超过任何项目所需的 %2 MB，未粘贴。")
         .arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1)
         .arg(MaxClipboardBytes / (1024 * 1024));
 }
@@ -72,8 +73,8 @@ std::optional<QByteArray> ClipboardJson(const QMimeData& data, QString& why) {
 }
 
 QString ElementName(int position, int number) {
-    return position == 1 ? QStringLiteral("元件 %1").arg(number)
-                         : QStringLiteral("第 %1 个画面的元件 %2").arg(position).arg(number);
+    return position == 1 ? QCoreApplication::translate("ElementClip", "元件 %1").arg(number)
+                         : QCoreApplication::translate("ElementClip", "第 %1 个画面的元件 %2").arg(position).arg(number);
 }
 
 // Cuts the element's texts as typing into its text fields cuts them.
@@ -95,13 +96,13 @@ int CutTexts(Element& element) {
 QString ClipboardElements::Notes() const {
     QStringList notes;
     if (Corrected > 0)
-        notes << QStringLiteral("%1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），"
+        notes << QCoreApplication::translate("ElementClip", "%1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），"
                                 "已按打开文件时的规则更正。")
                      .arg(Corrected);
     if (TextsCut > 0)
-        notes << QStringLiteral("%1 段文字超过文字框能输入的 %2 个字符，已截断。").arg(TextsCut).arg(TypedTextChars);
+        notes << QCoreApplication::translate("ElementClip", "%1 段文字超过文字框能输入的 %2 个字符，已截断。").arg(TextsCut).arg(TypedTextChars);
     if (!LeftOut.isEmpty())
-        notes << QStringLiteral("%1 个元件未粘贴：\n%2").arg(LeftOut.size()).arg(LeftOut.join(QLatin1Char('\n')));
+        notes << QCoreApplication::translate("ElementClip", "%1 个元件未粘贴：\n%2").arg(LeftOut.size()).arg(LeftOut.join(QLatin1Char('\n')));
     return notes.join(QLatin1Char('\n'));
 }
 
@@ -109,12 +110,12 @@ std::optional<ClipboardElements> ElementsFromMime(const QMimeData& data, QString
     const std::optional<QByteArray> json = ClipboardJson(data, why);
     if (!json) return std::nullopt;
     if (json->trimmed().isEmpty()) {
-        why = QStringLiteral("剪贴板中没有元素。");
+        why = QCoreApplication::translate("ElementClip", "剪贴板中没有元素。");
         return std::nullopt;
     }
     auto read = std::make_unique<Project>();
     if (const std::optional<std::string> error = ProjectFromJson(*json, *read)) {
-        why = QStringLiteral("剪贴板中的文本不是元素：%1").arg(QString::fromStdString(*error));
+        why = QCoreApplication::translate("ElementClip", "剪贴板中的文本不是元素：%1").arg(QString::fromStdString(*error));
         return std::nullopt;
     }
     ClipboardElements clip;
@@ -125,11 +126,11 @@ std::optional<ClipboardElements> ElementsFromMime(const QMimeData& data, QString
             if (element.Present == 0) {
                 // A slot the text did not name, or named with nothing in it.
                 if (!SameElement(element, unused))
-                    clip.LeftOut << QStringLiteral("%1：没有 Present（或为 0）").arg(ElementName(p, e));
+                    clip.LeftOut << QCoreApplication::translate("ElementClip", "%1：没有 Present（或为 0）").arg(ElementName(p, e));
                 continue;
             }
             if (!IsElementKind(element.Kind)) {
-                clip.LeftOut << QStringLiteral("%1：Kind %2 不是 1..6 的元件类型").arg(ElementName(p, e)).arg(element.Kind);
+                clip.LeftOut << QCoreApplication::translate("ElementClip", "%1：Kind %2 不是 1..6 的元件类型").arg(ElementName(p, e)).arg(element.Kind);
                 continue;
             }
             clip.Corrected += CorrectElementForEditing(element);
@@ -138,8 +139,8 @@ std::optional<ClipboardElements> ElementsFromMime(const QMimeData& data, QString
         }
     }
     if (clip.Elements.empty()) {
-        why = clip.LeftOut.isEmpty() ? QStringLiteral("剪贴板中没有元素。")
-                                     : QStringLiteral("剪贴板中没有可粘贴的元件。") + QLatin1Char('\n') + clip.Notes();
+        why = clip.LeftOut.isEmpty() ? QCoreApplication::translate("ElementClip", "剪贴板中没有元素。")
+                                     : QCoreApplication::translate("ElementClip", "剪贴板中没有可粘贴的元件。") + QLatin1Char('\n') + clip.Notes();
         return std::nullopt;
     }
     return clip;

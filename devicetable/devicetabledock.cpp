@@ -14,16 +14,16 @@
 DeviceTableDock::DeviceTableDock(const hmi::Project& project, QWidget* parent)
     : QDockWidget(parent), project_(project), model_(new DeviceTableModel(this)) {
     setObjectName(QStringLiteral("DeviceTable"));
-    setWindowTitle(QStringLiteral("地址表"));
+    setWindowTitle(tr("地址表"));
 
     auto* body = new QWidget(this);
     filter_ = new QLineEdit(body);
     filter_->setObjectName(QStringLiteral("DeviceFilter"));
-    filter_->setPlaceholderText(QStringLiteral("筛选：地址、类型、用途，如 D100、指示灯、置位"));
+    filter_->setPlaceholderText(tr("筛选：地址、类型、用途，如 D100、指示灯、置位"));
     filter_->setClearButtonEnabled(true);
-    export_ = new QPushButton(QStringLiteral("导出"), body);
+    export_ = new QPushButton(tr("导出"), body);
     export_->setObjectName(QStringLiteral("DeviceExport"));
-    export_->setToolTip(QStringLiteral("把显示的行写入 CSV 文件"));
+    export_->setToolTip(tr("把显示的行写入 CSV 文件"));
 
     table_ = new QTableView(body);
     table_->setObjectName(QStringLiteral("DeviceRows"));
@@ -89,6 +89,6 @@ std::vector<hmi::DeviceRow> DeviceTableDock::ShownRows() const { return model_->
 
 void DeviceTableDock::ShowCount() {
     const int shown = model_->rowCount(), total = model_->TotalRows();
-    setWindowTitle(shown == total ? QStringLiteral("地址表：%1 处").arg(total)
-                                  : QStringLiteral("地址表：%1 / %2 处").arg(shown).arg(total));
+    setWindowTitle(shown == total ? tr("地址表：%1 处").arg(total)
+                                  : tr("地址表：%1 / %2 处").arg(shown).arg(total));
 }

@@ -57,20 +57,20 @@ private:
 
 namespace {
 
-const QString PlaceName = QStringLiteral("放置元素");
-const QString RemoveName = QStringLiteral("删除元素");
-const QString MoveName = QStringLiteral("移动元素");
-const QString FieldsName = QStringLiteral("修改元素属性");
-const QString TextName = QStringLiteral("修改文本");
-const QString ScreenFieldsName = QStringLiteral("修改画面属性");
-const QString AddScreenName = QStringLiteral("新建画面");
-const QString DeleteScreenName = QStringLiteral("删除画面");
-const QString SettingsName = QStringLiteral("修改设置");
-const QString InsertScreenName = QStringLiteral("插入画面");
-const QString DuplicateScreenName = QStringLiteral("复制画面");
-const QString MoveScreenUpName = QStringLiteral("上移画面");
-const QString MoveScreenDownName = QStringLiteral("下移画面");
-const QString ReadBackName = QStringLiteral("下载读回");
+const char* const PlaceName = QT_TRANSLATE_NOOP("Document", "放置元素");
+const char* const RemoveName = QT_TRANSLATE_NOOP("Document", "删除元素");
+const char* const MoveName = QT_TRANSLATE_NOOP("Document", "移动元素");
+const char* const FieldsName = QT_TRANSLATE_NOOP("Document", "修改元素属性");
+const char* const TextName = QT_TRANSLATE_NOOP("Document", "修改文本");
+const char* const ScreenFieldsName = QT_TRANSLATE_NOOP("Document", "修改画面属性");
+const char* const AddScreenName = QT_TRANSLATE_NOOP("Document", "新建画面");
+const char* const DeleteScreenName = QT_TRANSLATE_NOOP("Document", "删除画面");
+const char* const SettingsName = QT_TRANSLATE_NOOP("Document", "修改设置");
+const char* const InsertScreenName = QT_TRANSLATE_NOOP("Document", "插入画面");
+const char* const DuplicateScreenName = QT_TRANSLATE_NOOP("Document", "复制画面");
+const char* const MoveScreenUpName = QT_TRANSLATE_NOOP("Document", "上移画面");
+const char* const MoveScreenDownName = QT_TRANSLATE_NOOP("Document", "下移画面");
+const char* const ReadBackName = QT_TRANSLATE_NOOP("Document", "下载读回");
 
 }  // namespace
 
@@ -95,7 +95,7 @@ int Document::Replace(hmi::Project project, Origin origin) {
         // 24 bytes, a -1 read back as 255) changes as a step of its own:
         // undo and redo then reach the read-back state, not the one before.
         ProjectPatch patch = ProjectPatch::Between(*project_, project);
-        if (!patch.ChangesNothing()) stack_->push(new Edit(*this, ReadBackName, std::move(patch), nullptr));
+        if (!patch.ChangesNothing()) stack_->push(new Edit(*this, tr(ReadBackName), std::move(patch), nullptr));
     } else {
         *project_ = std::move(project);
         stack_->clear();
@@ -139,7 +139,7 @@ void Document::PlaceElement(int p, int e, hmi::ElementKind kind, int posX, int p
     change.After = scratch.element(e);
     ProjectPatch patch;
     patch.Elements.push_back(std::move(change));
-    push(PlaceName, std::move(patch), nullptr);
+    push(tr(PlaceName), std::move(patch), nullptr);
 }
 
 void Document::RemoveElement(int p, int e) {
@@ -150,7 +150,7 @@ void Document::RemoveElement(int p, int e) {
     change.After = scratch.element(e);
     ProjectPatch patch;
     patch.Elements.push_back(std::move(change));
-    push(RemoveName, std::move(patch), nullptr);
+    push(tr(RemoveName), std::move(patch), nullptr);
 }
 
 void Document::MoveElement(int p, int e, int posX, int posY, MergeKey key) {
@@ -159,7 +159,7 @@ void Document::MoveElement(int p, int e, int posX, int posY, MergeKey key) {
     change.After.PosY = posY;
     ProjectPatch patch;
     patch.Elements.push_back(std::move(change));
-    push(MoveName, std::move(patch), key);
+    push(tr(MoveName), std::move(patch), key);
 }
 
 void Document::ChangeElement(int p, int e, const hmi::Element& after, ElementEdit edit, MergeKey key) {
@@ -168,16 +168,16 @@ void Document::ChangeElement(int p, int e, const hmi::Element& after, ElementEdi
     hmi::Element moved = before;
     moved.PosX = after.PosX;
     moved.PosY = after.PosY;
-    const QString& name = hmi::SameElement(moved, after) ? MoveName : edit == ElementEdit::Text ? TextName : FieldsName;
+    const char* name = hmi::SameElement(moved, after) ? MoveName : edit == ElementEdit::Text ? TextName : FieldsName;
     ProjectPatch patch;
     patch.Elements.push_back({p, e, before, after});
-    push(name, std::move(patch), key);
+    push(tr(name), std::move(patch), key);
 }
 
 void Document::ConfirmScreen(int p, const hmi::ScreenFields& fields) {
     ProjectPatch patch;
     patch.Screens.push_back({p, hmi::FieldsOf(screen(p)), fields});
-    push(ScreenFieldsName, std::move(patch), nullptr);
+    push(tr(ScreenFieldsName), std::move(patch), nullptr);
 }
 
 void Document::ChangeMany(const QString& name, const std::vector<ElementAfter>& elements,
@@ -232,7 +232,7 @@ bool Document::InsertScreen(int p) {
     screen.ScreenNumber = number;
     screen.UpScreen = number;
     screen.DownScreen = number;
-    pushNewScreenAt(InsertScreenName, p, std::move(screen));
+    pushNewScreenAt(tr(InsertScreenName), p, std::move(screen));
     return true;
 }
 
@@ -240,7 +240,7 @@ bool Document::DuplicateScreen(int p) {
     if (project_->ScreenCount >= hmi::MaxScreens || p < 1 || p > project_->ScreenCount) return false;
     hmi::Screen copy = project_->screen(p);
     copy.ScreenNumber = NextScreenNumber();
-    pushNewScreenAt(DuplicateScreenName, p + 1, std::move(copy));
+    pushNewScreenAt(tr(DuplicateScreenName), p + 1, std::move(copy));
     return true;
 }
 
@@ -265,7 +265,7 @@ bool Document::DeleteScreenAt(int p) {
     patch.Header.push_back(header);
     patch.FocusAfter = std::min(p, count - 1);
     patch.FocusBefore = p;
-    push(DeleteScreenName, std::move(patch), nullptr);
+    push(tr(DeleteScreenName), std::move(patch), nullptr);
     return true;
 }
 
@@ -280,7 +280,7 @@ void Document::RemoveElements(int p, const std::vector<int>& numbers, const QStr
         change.After = scratch.element(e);
         patch.Elements.push_back(std::move(change));
     }
-    push(name.isEmpty() ? RemoveName : name, std::move(patch), nullptr);
+    push(name.isEmpty() ? tr(RemoveName) : name, std::move(patch), nullptr);
 }
 
 void Document::MoveElements(int p, const std::vector<int>& numbers, int dx, int dy, MergeKey key) {
@@ -292,7 +292,7 @@ void Document::MoveElements(int p, const std::vector<int>& numbers, int dx, int 
         change.After.PosY += dy;
         patch.Elements.push_back(std::move(change));
     }
-    push(MoveName, std::move(patch), key);
+    push(tr(MoveName), std::move(patch), key);
 }
 
 bool Document::AddScreen() {
@@ -314,7 +314,7 @@ bool Document::AddScreen() {
     // Undone, the last screen left is shown, as for any step at the end.
     patch.FocusAfter = p;
     patch.FocusBefore = project_->ScreenCount;
-    push(AddScreenName, std::move(patch), nullptr);
+    push(tr(AddScreenName), std::move(patch), nullptr);
     return true;
 }
 
@@ -324,7 +324,7 @@ bool Document::DeleteScreen() {
     --change.After.ScreenCount;
     ProjectPatch patch;
     patch.Header.push_back(change);
-    push(DeleteScreenName, std::move(patch), nullptr);
+    push(tr(DeleteScreenName), std::move(patch), nullptr);
     return true;
 }
 
@@ -333,7 +333,7 @@ void Document::ChangeSettings(const hmi::ProjectHeader& settings, MergeKey key) 
     change.After.ScreenCount = change.Before.ScreenCount;
     ProjectPatch patch;
     patch.Header.push_back(change);
-    push(SettingsName, std::move(patch), key);
+    push(tr(SettingsName), std::move(patch), key);
 }
 
 bool Document::CanUndo() const { return stack_->canUndo(); }

@@ -1,5 +1,7 @@
 #include "find/projectsearch.h"
 
+#include <QCoreApplication>
+
 #include "find/decodedtext.h"
 
 namespace hmi {
@@ -27,10 +29,10 @@ const std::string* TextAt(const Project& project, const TextPlace& place) {
 }
 
 QString PlaceName(const TextPlace& place) {
-    if (place.IsDescription()) return QStringLiteral("画面 %1 的画面描述").arg(place.Position);
+    if (place.IsDescription()) return QCoreApplication::translate("ProjectSearch", "画面 %1 的画面描述").arg(place.Position);
     if (place.IsValueText())
-        return QStringLiteral("画面 %1 元件 %2 值 %3 的文本").arg(place.Position).arg(place.Element).arg(place.Value);
-    return QStringLiteral("画面 %1 元件 %2 的文本").arg(place.Position).arg(place.Element);
+        return QCoreApplication::translate("ProjectSearch", "画面 %1 元件 %2 值 %3 的文本").arg(place.Position).arg(place.Element).arg(place.Value);
+    return QCoreApplication::translate("ProjectSearch", "画面 %1 元件 %2 的文本").arg(place.Position).arg(place.Element);
 }
 
 }  // namespace hmi

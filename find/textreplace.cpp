@@ -1,5 +1,6 @@
 #include "find/textreplace.h"
 
+#include <QCoreApplication>
 #include <map>
 #include <optional>
 
@@ -12,11 +13,11 @@ namespace hmi {
 QString RefusalReason(Refusal refusal) {
     switch (refusal) {
     case Refusal::None: return QString();
-    case Refusal::NotInCodePage: return QStringLiteral("替换文本中有无法用简体中文字库 (GBK) 显示的字符");
+    case Refusal::NotInCodePage: return QCoreApplication::translate("TextReplace", "替换文本中有无法用简体中文字库 (GBK) 显示的字符");
     case Refusal::TooLong:
-        return QStringLiteral("替换后超过 %1 字节（项目文件只保存每个文本的前 %1 字节）").arg(TextFieldBytes);
+        return QCoreApplication::translate("TextReplace", "替换后超过 %1 字节（项目文件只保存每个文本的前 %1 字节）").arg(TextFieldBytes);
     case Refusal::EndsDescriptions:
-        return QStringLiteral("替换后画面描述以“览览”开头，项目文件读回时会把它当作描述的结束，其后的描述都会丢失");
+        return QCoreApplication::translate("TextReplace", "替换后画面描述以“览览”开头，项目文件读回时会把它当作描述的结束，其后的描述都会丢失");
     }
     return QString();
 }

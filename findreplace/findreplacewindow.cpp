@@ -1,6 +1,7 @@
 #include "findreplace/findreplacewindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,15 @@ constexpr int PositionRole = Qt::UserRole;
 constexpr int ElementRole = Qt::UserRole + 1;
 constexpr int ValueRole = Qt::UserRole + 2;
 
-QString Quoted(const QString& text) { return QStringLiteral("“%1”").arg(text); }
+// The searched text in the quotation marks of the window's language.
+QString Quoted(const QString& text) { return QCoreApplication::translate("FindReplaceWindow", "“%1”").arg(text); }
+
+// Two sentences of the status line in a row: run together in Chinese, with
+// a space between them where the language wants one.
+QString Sentences(const QString& first, const QString& second) {
+    if (first.isEmpty()) return second;
+    return QCoreApplication::translate("FindReplaceWindow", "%1%2", "two sentences in a row").arg(first, second);
+}
 
 // A match after `anchor` in find's order: in a later text, or further on in
 // the same one.
@@ -39,30 +48,30 @@ FindReplaceWindow::FindReplaceWindow(Document& document, QWidget* parent)
     setObjectName(QStringLiteral("FindReplace"));
     setModal(false);
 
-    auto* findLabel = new QLabel(QStringLiteral("查找内容："), this);
+    auto* findLabel = new QLabel(tr("查找内容："), this);
     FindText = new QLineEdit(this);
     FindText->setObjectName(QStringLiteral("FindText"));
     findLabel->setBuddy(FindText);
-    replaceLabel_ = new QLabel(QStringLiteral("替换为："), this);
+    replaceLabel_ = new QLabel(tr("替换为："), this);
     ReplaceText = new QLineEdit(this);
     ReplaceText->setObjectName(QStringLiteral("ReplaceText"));
     replaceLabel_->setBuddy(ReplaceText);
 
-    MatchCase = new QCheckBox(QStringLiteral("区分大小写"), this);
+    MatchCase = new QCheckBox(tr("区分大小写"), this);
     MatchCase->setObjectName(QStringLiteral("MatchCase"));
-    WholeWord = new QCheckBox(QStringLiteral("全字匹配"), this);
+    WholeWord = new QCheckBox(tr("全字匹配"), this);
     WholeWord->setObjectName(QStringLiteral("WholeWord"));
-    WholeWord->setToolTip(QStringLiteral("英文字母和数字不与前后的字母、数字相连"));
+    WholeWord->setToolTip(tr("英文字母和数字不与前后的字母、数字相连"));
 
     const auto button = [this](QPushButton*& b, const char* name, const QString& caption) {
         b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
     };
-    button(FindNext, "FindNext", QStringLiteral("下一个"));
-    button(FindPrevious, "FindPrevious", QStringLiteral("上一个"));
-    button(ReplaceOne, "ReplaceOne", QStringLiteral("替换"));
-    button(ReplaceAll, "ReplaceAll", QStringLiteral("全部替换"));
+    button(FindNext, "FindNext", tr("下一个"));
+    button(FindPrevious, "FindPrevious", tr("上一个"));
+    button(ReplaceOne, "ReplaceOne", tr("替换"));
+    button(ReplaceAll, "ReplaceAll", tr("全部替换"));
     FindNext->setDefault(true);  // Enter in the fields finds the next
 
     FindStatus = new QLabel(this);
@@ -110,7 +119,7 @@ void FindReplaceWindow::ShowReplace() { ShowWithReplace(true); }
 bool FindReplaceWindow::IsReplaceShown() const { return !ReplaceText->isHidden(); }
 
 void FindReplaceWindow::ShowWithReplace(bool replace) {
-    setWindowTitle(replace ? QStringLiteral("替换") : QStringLiteral("查找"));
+    setWindowTitle(replace ? tr("替换") : tr("查找"));
     for (QWidget* part : {static_cast<QWidget*>(replaceLabel_), static_cast<QWidget*>(ReplaceText),
                           static_cast<QWidget*>(ReplaceOne), static_cast<QWidget*>(ReplaceAll)})
         part->setVisible(replace);
@@ -163,13 +172,13 @@ void FindReplaceWindow::FindPreviousClick() { Step(false); }
 
 void FindReplaceWindow::Step(bool forward, const QString& done) {
     if (FindText->text().isEmpty()) {
-        Say(done + QStringLiteral("请输入查找内容。"));
+        Say(Sentences(done, tr("请输入查找内容。")));
         return;
     }
     const std::vector<hmi::TextMatch>& all = Matches();
     if (all.empty()) {
         shown_.reset();
-        Say(done + QStringLiteral("未找到%1。").arg(Quoted(FindText->text())));
+        Say(Sentences(done, tr("未找到%1。").arg(Quoted(FindText->text()))));
         return;
     }
     // From the match shown last while the editor still shows its screen,
@@ -197,12 +206,12 @@ void FindReplaceWindow::Step(bool forward, const QString& done) {
     if (showMatch) showMatch(*found);
     QString text = done;
     if (wrapped)
-        text += forward ? QStringLiteral("已查到项目末尾，从第一个画面继续。")
-                        : QStringLiteral("已查到项目开头，从最后一个画面继续。");
-    text += QStringLiteral("第 %1 处，共 %2 处：%3")
-                .arg(found - all.begin() + 1)
-                .arg(all.size())
-                .arg(hmi::PlaceName(found->Place));
+        text = Sentences(text, forward ? tr("已查到项目末尾，从第一个画面继续。")
+                                       : tr("已查到项目开头，从最后一个画面继续。"));
+    text = Sentences(text, tr("第 %1 处，共 %2 处：%3")
+                               .arg(found - all.begin() + 1)
+                               .arg(all.size())
+                               .arg(hmi::PlaceName(found->Place)));
     Say(text);
 }
 
@@ -215,37 +224,40 @@ void FindReplaceWindow::ReplaceOneClick() {
     const QString replacement = ReplaceText->text();
     const hmi::ReplacePlan plan = hmi::PlanReplaceMatch(document_.project(), *match, replacement);
     if (!plan.Refused.empty()) {
-        Say(QStringLiteral("%1未替换：%2。")
+        Say(tr("%1未替换：%2。")
                 .arg(hmi::PlaceName(match->Place), hmi::RefusalReason(plan.Refused.front().Why)));
         return;
     }
-    Apply(plan, QStringLiteral("替换"));
+    Apply(plan, tr("替换"));
     // Go on after the text put in, so that a replacement that holds the
     // search text is not found again.
     cursor_ = hmi::TextMatch{match->Place, {match->Range.Start, static_cast<int>(replacement.size())}};
     shown_.reset();
-    Step(true, QStringLiteral("已替换 1 处。"));
+    Step(true, tr("已替换 1 处。"));
 }
 
 void FindReplaceWindow::ReplaceAllClick() {
     const QString pattern = FindText->text();
     if (pattern.isEmpty()) {
-        Say(QStringLiteral("请输入查找内容。"));
+        Say(tr("请输入查找内容。"));
         return;
     }
     const hmi::ReplacePlan plan =
         hmi::PlanReplaceAll(document_.project(), pattern, ReplaceText->text(), Options());
-    Apply(plan, QStringLiteral("全部替换"));
+    Apply(plan, tr("全部替换"));
     shown_.reset();
     ShowRefused(plan.Refused);
     if (plan.MatchesReplaced == 0 && plan.Refused.empty()) {
-        Say(QStringLiteral("未找到%1。").arg(Quoted(pattern)));
+        Say(tr("未找到%1。").arg(Quoted(pattern)));
         return;
     }
-    QString text = QStringLiteral("全部替换：%1 个文本已替换（共 %2 处）").arg(plan.TextsChanged).arg(plan.MatchesReplaced);
-    if (!plan.Refused.empty())
-        text += QStringLiteral("；%1 个文本未替换（见下表）").arg(plan.Refused.size());
-    Say(text + QStringLiteral("。"));
+    if (plan.Refused.empty())
+        Say(tr("全部替换：%1 个文本已替换（共 %2 处）。").arg(plan.TextsChanged).arg(plan.MatchesReplaced));
+    else
+        Say(tr("全部替换：%1 个文本已替换（共 %2 处）；%3 个文本未替换（见下表）。")
+                .arg(plan.TextsChanged)
+                .arg(plan.MatchesReplaced)
+                .arg(plan.Refused.size()));
 }
 
 void FindReplaceWindow::Apply(const hmi::ReplacePlan& plan, const QString& stepName) {
@@ -263,7 +275,7 @@ void FindReplaceWindow::ShowRefused(const std::vector<hmi::RefusedText>& refused
     RefusedList->clear();
     for (const hmi::RefusedText& r : refused) {
         auto* item = new QListWidgetItem(
-            QStringLiteral("%1（%2 处）：%3").arg(hmi::PlaceName(r.Place)).arg(r.Matches).arg(hmi::RefusalReason(r.Why)),
+            tr("%1（%2 处）：%3").arg(hmi::PlaceName(r.Place)).arg(r.Matches).arg(hmi::RefusalReason(r.Why)),
             RefusedList);
         item->setData(PositionRole, r.Place.Position);
         item->setData(ElementRole, r.Place.Element);

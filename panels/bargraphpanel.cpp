@@ -20,7 +20,7 @@ constexpr int ScaleStepHome = 4000;
 }  // namespace
 
 BarGraphPanel::BarGraphPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("棒状图属性"), QStringLiteral("GroupBoxBANG"), hmi::KindBarGraph, host, parent) {
+    : ElementPanel(tr("棒状图属性"), QStringLiteral("GroupBoxBANG"), hmi::KindBarGraph, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindBarGraph,
                                   {QStringLiteral("GroupBox16"), QStringLiteral("MaskEdit16"),
                                    QStringLiteral("MaskEdit17"), QStringLiteral("UpDown16"),
@@ -32,12 +32,12 @@ BarGraphPanel::BarGraphPanel(PanelHost& host, QWidget* parent)
 }
 
 void BarGraphPanel::createSizeGroup() {
-    GroupBox15 = new HoverGroupBox(QStringLiteral("尺寸"), this);
+    GroupBox15 = new HoverGroupBox(tr("尺寸"), this);
     GroupBox15->setObjectName(QStringLiteral("GroupBox15"));
     GroupBox15->setGeometry(8, 136, 97, 81);
 
-    MakeLabel(GroupBox15, QStringLiteral("宽 :"), QPoint(8, 20), true);
-    MakeLabel(GroupBox15, QStringLiteral("高 :"), QPoint(8, 50), true);
+    MakeLabel(GroupBox15, tr("宽 :"), QPoint(8, 20), true);
+    MakeLabel(GroupBox15, tr("高 :"), QPoint(8, 50), true);
     MaskEdit21 = MakeField(GroupBox15, "MaskEdit21", 3, MaskEdit::Accept::Digits, QRect(40, 16, 27, 21));
     MaskEdit22 = MakeField(GroupBox15, "MaskEdit22", 3, MaskEdit::Accept::Digits, QRect(40, 48, 27, 21));
     UpDown21 = MakeUpDown(GroupBox15, "UpDown21", 0, MaxWidthCells, QPoint(72, 16));
@@ -53,17 +53,17 @@ void BarGraphPanel::createSizeGroup() {
 }
 
 void BarGraphPanel::createRegisterGroup() {
-    GroupBox17 = new HoverGroupBox(QStringLiteral("寄存器"), this);
+    GroupBox17 = new HoverGroupBox(tr("寄存器"), this);
     GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
     GroupBox17->setGeometry(120, 40, 225, 105);
 
-    MakeLabel(GroupBox17, QStringLiteral("寄存器号 ："), QPoint(8, 26));
+    MakeLabel(GroupBox17, tr("寄存器号 ："), QPoint(8, 26));
     ComboBox6 = MakeChoiceList(GroupBox17, "ComboBox6",
                                {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
                                QRect(88, 22, 57, 21));
     MaskEdit19 = MakeField(GroupBox17, "MaskEdit19", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
     UpDown19 = MakeUpDown(GroupBox17, "UpDown19", 0, hmi::MaxDeviceNumber, QPoint(193, 22));
-    MakeLabel(GroupBox17, QStringLiteral("寄存器个数："), QPoint(8, 64));
+    MakeLabel(GroupBox17, tr("寄存器个数："), QPoint(8, 64));
     ComboBox7 = MakeChoiceList(GroupBox17, "ComboBox7", {QStringLiteral("1"), QStringLiteral("2")},
                                QRect(88, 60, 57, 21));
 
@@ -75,21 +75,21 @@ void BarGraphPanel::createRegisterGroup() {
 }
 
 void BarGraphPanel::createDisplayGroup() {
-    GroupBox18 = new HoverGroupBox(QStringLiteral("显示"), this);
+    GroupBox18 = new HoverGroupBox(tr("显示"), this);
     GroupBox18->setObjectName(QStringLiteral("GroupBox18"));
     GroupBox18->setGeometry(360, 40, 225, 177);
 
-    MakeLabel(GroupBox18, QStringLiteral("模式 ："), QPoint(8, 26));
-    RadioButton11 = MakeRadioButton(GroupBox18, "RadioButton11", QStringLiteral("十进制"), QPoint(64, 22));
+    MakeLabel(GroupBox18, tr("模式 ："), QPoint(8, 26));
+    RadioButton11 = MakeRadioButton(GroupBox18, "RadioButton11", tr("十进制"), QPoint(64, 22));
     RadioButton11->setChecked(true);
     RadioButton12 = MakeRadioButton(GroupBox18, "RadioButton12", QStringLiteral("HEX/BCD"), QPoint(136, 22));
-    CheckBox11 = MakeCheckBox(GroupBox18, "CheckBox11", QStringLiteral("有符号数"), QPoint(64, 52));
+    CheckBox11 = MakeCheckBox(GroupBox18, "CheckBox11", tr("有符号数"), QPoint(64, 52));
 
-    MakeLabel(GroupBox18, QStringLiteral("满额度值 ："), QPoint(8, 92));
+    MakeLabel(GroupBox18, tr("满额度值 ："), QPoint(8, 92));
     MaskEdit24 = MakeField(GroupBox18, "MaskEdit24", ScalePositions, MaskEdit::Accept::DigitsOrSign,
                            QRect(88, 88, 97, 21));
     UpDown24 = MakeUpDown(GroupBox18, "UpDown24", 0, hmi::MaxDeviceNumber, QPoint(185, 88));
-    MakeLabel(GroupBox18, QStringLiteral("零额度值 ："), QPoint(8, 128));
+    MakeLabel(GroupBox18, tr("零额度值 ："), QPoint(8, 128));
     MaskEdit25 = MakeField(GroupBox18, "MaskEdit25", ScalePositions, MaskEdit::Accept::DigitsOrSign,
                            QRect(88, 124, 97, 21));
     UpDown25 = MakeUpDown(GroupBox18, "UpDown25", 0, hmi::MaxDeviceNumber, QPoint(185, 124));

@@ -61,7 +61,7 @@ private:
 };
 
 DynamicTextPanel::DynamicTextPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("动态文本属性"), QStringLiteral("GroupBoxDTSTR"), hmi::KindDynamicText, host, parent) {
+    : ElementPanel(tr("动态文本属性"), QStringLiteral("GroupBoxDTSTR"), hmi::KindDynamicText, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindDynamicText,
                                   {QStringLiteral("GroupBox20"), QStringLiteral("MaskEdit20"),
                                    QStringLiteral("MaskEdit23"), QStringLiteral("UpDown20"),
@@ -72,19 +72,19 @@ DynamicTextPanel::DynamicTextPanel(PanelHost& host, QWidget* parent)
 }
 
 void DynamicTextPanel::createRegisterGroup() {
-    GroupBox22 = new HoverGroupBox(QStringLiteral("寄存器"), this);
+    GroupBox22 = new HoverGroupBox(tr("寄存器"), this);
     GroupBox22->setObjectName(QStringLiteral("GroupBox22"));
     GroupBox22->setGeometry(8, 120, 241, 97);
 
-    MakeLabel(GroupBox22, QStringLiteral("寄存器号 ："), QPoint(8, 26));
+    MakeLabel(GroupBox22, tr("寄存器号 ："), QPoint(8, 26));
     ComboBox8 = MakeChoiceList(GroupBox22, "ComboBox8",
                                {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
                                QRect(88, 22, 57, 21));
     MaskEdit28 = MakeField(GroupBox22, "MaskEdit28", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
     UpDown28 = MakeUpDown(GroupBox22, "UpDown28", 0, hmi::MaxDeviceNumber, QPoint(193, 22));
 
-    MakeLabel(GroupBox22, QStringLiteral("模式 ："), QPoint(8, 62));
-    RadioButton13 = MakeRadioButton(GroupBox22, "RadioButton13", QStringLiteral("十进制"), QPoint(64, 58));
+    MakeLabel(GroupBox22, tr("模式 ："), QPoint(8, 62));
+    RadioButton13 = MakeRadioButton(GroupBox22, "RadioButton13", tr("十进制"), QPoint(64, 58));
     RadioButton13->setChecked(true);
     RadioButton14 = MakeRadioButton(GroupBox22, "RadioButton14", QStringLiteral("HEX/BCD"), QPoint(136, 58));
 
@@ -101,7 +101,7 @@ void DynamicTextPanel::createRegisterGroup() {
 }
 
 void DynamicTextPanel::createGrid() {
-    GroupBox19 = new QGroupBox(QStringLiteral("显示"), this);
+    GroupBox19 = new QGroupBox(tr("显示"), this);
     GroupBox19->setObjectName(QStringLiteral("GroupBox19"));
     GroupBox19->setGeometry(264, 16, 249, 281);
 
@@ -136,14 +136,14 @@ void DynamicTextPanel::createGrid() {
             StringGrid2->setItem(row, column, item);
         }
     }
-    setCell(0, ValueColumn, QStringLiteral("数值"));
-    setCell(0, TextColumn, QStringLiteral("内容"));
+    setCell(0, ValueColumn, tr("数值"));
+    setCell(0, TextColumn, tr("内容"));
     setCell(1, ValueColumn, QStringLiteral("0"));
     setCell(1, TextColumn, QString::fromUtf8(DefaultText));
 
     // The headings stay in view while the 256 values scroll: the header
     // shows them, and the heading row itself is not drawn twice.
-    StringGrid2->setHorizontalHeaderLabels({QStringLiteral("数值"), QStringLiteral("内容")});
+    StringGrid2->setHorizontalHeaderLabels({tr("数值"), tr("内容")});
     StringGrid2->horizontalHeader()->setFixedHeight(24);
     StringGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid2->horizontalHeader()->setHighlightSections(false);

@@ -12,7 +12,7 @@
 #include "panels/updown.h"
 
 FunctionKeyPanel::FunctionKeyPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("功能键属性"), QStringLiteral("GroupBoxFun"), hmi::KindFunctionKey, host, parent) {
+    : ElementPanel(tr("功能键属性"), QStringLiteral("GroupBoxFun"), hmi::KindFunctionKey, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindFunctionKey,
                                   {QStringLiteral("GroupBox12"), QStringLiteral("MaskEdit12"),
                                    QStringLiteral("MaskEdit13"), QStringLiteral("UpDown9"),
@@ -27,23 +27,27 @@ FunctionKeyPanel::FunctionKeyPanel(PanelHost& host, QWidget* parent)
 }
 
 void FunctionKeyPanel::createFunctionGroup() {
-    GroupBox13 = new QGroupBox(QStringLiteral("功能"), this);
+    GroupBox13 = new QGroupBox(tr("功能"), this);
     GroupBox13->setObjectName(QStringLiteral("GroupBox13"));
     GroupBox13->setGeometry(120, 40, 169, 129);
 
-    MakeLabel(GroupBox13, QStringLiteral("键 ："), QPoint(8, 26));
-    ComboBox4 = MakeChoiceList(GroupBox13, "ComboBox4",
-                               {QStringLiteral("'ESC' 键"), QStringLiteral("' ↑' 键"),
-                                QStringLiteral("' ↓' 键"), QStringLiteral("' ←' 键"),
-                                QStringLiteral("' →' 键"), QStringLiteral("'SET' 键"),
-                                QStringLiteral("'ENT' 键"), QStringLiteral("'CLR' 键")},
+    MakeLabel(GroupBox13, tr("键 ："), QPoint(8, 26));
+    ComboBox4 = MakeChoiceList(GroupBox13, "ComboBox4", "FunctionKeyPanel",
+                               {QT_TRANSLATE_NOOP("FunctionKeyPanel", "'ESC' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "' ↑' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "' ↓' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "' ←' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "' →' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "'SET' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "'ENT' 键"),
+                                QT_TRANSLATE_NOOP("FunctionKeyPanel", "'CLR' 键")},
                                QRect(48, 22, 105, 21));
 
-    CheckBox5 = MakeCheckBox(GroupBox13, "CheckBox5", QStringLiteral("加密"), QPoint(8, 48));
+    CheckBox5 = MakeCheckBox(GroupBox13, "CheckBox5", tr("加密"), QPoint(8, 48));
     CheckBox5->setVisible(false);  // carried with the element, never offered
 
-    RadioButton7 = MakeRadioButton(GroupBox13, "RadioButton7", QStringLiteral("设定线圈"), QPoint(8, 72));
-    RadioButton8 = MakeRadioButton(GroupBox13, "RadioButton8", QStringLiteral("画面跳转"), QPoint(8, 98));
+    RadioButton7 = MakeRadioButton(GroupBox13, "RadioButton7", tr("设定线圈"), QPoint(8, 72));
+    RadioButton8 = MakeRadioButton(GroupBox13, "RadioButton8", tr("画面跳转"), QPoint(8, 98));
     RadioButton7->setChecked(true);
 
     OnChoiceChange(ComboBox4, this, [this] { ComboBox4Change(); });
@@ -57,11 +61,11 @@ void FunctionKeyPanel::createFunctionGroup() {
 }
 
 void FunctionKeyPanel::createCoilGroup() {
-    GroupBox14 = new HoverGroupBox(QStringLiteral("线圈"), this);
+    GroupBox14 = new HoverGroupBox(tr("线圈"), this);
     GroupBox14->setObjectName(QStringLiteral("GroupBox14"));
     GroupBox14->setGeometry(304, 40, 281, 129);
 
-    MakeLabel(GroupBox14, QStringLiteral("线圈号 ："), QPoint(8, 26));
+    MakeLabel(GroupBox14, tr("线圈号 ："), QPoint(8, 26));
     ComboBox5 = MakeChoiceList(GroupBox14, "ComboBox5",
                                {QStringLiteral("M"), QStringLiteral("X"), QStringLiteral("Y"),
                                 QStringLiteral("S"), QStringLiteral("T")},
@@ -69,10 +73,10 @@ void FunctionKeyPanel::createCoilGroup() {
     MaskEdit18 = MakeField(GroupBox14, "MaskEdit18", 4, MaskEdit::Accept::Digits, QRect(136, 22, 41, 21));
     UpDown18 = MakeUpDown(GroupBox14, "UpDown18", 0, hmi::MaxDeviceNumber, QPoint(177, 22));
 
-    RadioButton5 = MakeRadioButton(GroupBox14, "RadioButton5", QStringLiteral("设定为ON"), QPoint(8, 60));
-    RadioButton6 = MakeRadioButton(GroupBox14, "RadioButton6", QStringLiteral("设定为OFF"), QPoint(136, 60));
-    RadioButton9 = MakeRadioButton(GroupBox14, "RadioButton9", QStringLiteral("取反"), QPoint(8, 92));
-    RadioButton10 = MakeRadioButton(GroupBox14, "RadioButton10", QStringLiteral("瞬时ON"), QPoint(136, 92));
+    RadioButton5 = MakeRadioButton(GroupBox14, "RadioButton5", tr("设定为ON"), QPoint(8, 60));
+    RadioButton6 = MakeRadioButton(GroupBox14, "RadioButton6", tr("设定为OFF"), QPoint(136, 60));
+    RadioButton9 = MakeRadioButton(GroupBox14, "RadioButton9", tr("取反"), QPoint(8, 92));
+    RadioButton10 = MakeRadioButton(GroupBox14, "RadioButton10", tr("瞬时ON"), QPoint(136, 92));
     RadioButton5->setChecked(true);
 
     OnChoiceChange(ComboBox5, this, [this] { ComboBox5Change(); });
@@ -86,10 +90,10 @@ void FunctionKeyPanel::createCoilGroup() {
 }
 
 void FunctionKeyPanel::createScreenGroup() {
-    GroupBox4 = new HoverGroupBox(QStringLiteral("画面"), this);
+    GroupBox4 = new HoverGroupBox(tr("画面"), this);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
 
-    MakeLabel(GroupBox4, QStringLiteral("跳转至画面 ："), QPoint(8, 26));
+    MakeLabel(GroupBox4, tr("跳转至画面 ："), QPoint(8, 26));
     MaskEdit15 = MakeField(GroupBox4, "MaskEdit15", 2, MaskEdit::Accept::Digits, QRect(96, 22, 25, 21));
     UpDown15 = MakeUpDown(GroupBox4, "UpDown15", 0, MaxTargetScreen, QPoint(121, 22));
 

@@ -11,7 +11,7 @@
 #include "panels/updown.h"
 
 LampPanel::LampPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("指示灯属性"), QStringLiteral("GroupBoxLed"), hmi::KindLamp, host, parent) {
+    : ElementPanel(tr("指示灯属性"), QStringLiteral("GroupBoxLed"), hmi::KindLamp, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindLamp,
                                   {QStringLiteral("GroupBox5"), QStringLiteral("MaskEdit1"),
                                    QStringLiteral("MaskEdit2"), QStringLiteral("UpDown1"),
@@ -20,7 +20,7 @@ LampPanel::LampPanel(PanelHost& host, QWidget* parent)
     position_->xEdit()->setText(QStringLiteral("00"));
     position_->yEdit()->setText(QStringLiteral("00"));
 
-    GroupBox6 = new HoverGroupBox(QStringLiteral("线圈"), this);
+    GroupBox6 = new HoverGroupBox(tr("线圈"), this);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
     GroupBox6->setGeometry(120, 40, 177, 121);
     ComboBox1 = MakeChoiceList(GroupBox6, "ComboBox1",
@@ -30,8 +30,8 @@ LampPanel::LampPanel(PanelHost& host, QWidget* parent)
     MaskEdit3 = MakeField(GroupBox6, "MaskEdit3", 4, MaskEdit::Accept::Digits, QRect(80, 24, 41, 21));
     MaskEdit3->setText(QStringLiteral("0"));
     UpDown3 = MakeUpDown(GroupBox6, "UpDown3", 0, hmi::MaxDeviceNumber, QPoint(121, 24));
-    RadioButton1 = MakeRadioButton(GroupBox6, "RadioButton1", QStringLiteral(" 正逻辑"), QPoint(16, 60));
-    RadioButton2 = MakeRadioButton(GroupBox6, "RadioButton2", QStringLiteral("负逻辑"), QPoint(16, 88));
+    RadioButton1 = MakeRadioButton(GroupBox6, "RadioButton1", tr(" 正逻辑"), QPoint(16, 60));
+    RadioButton2 = MakeRadioButton(GroupBox6, "RadioButton2", tr("负逻辑"), QPoint(16, 88));
     RadioButton1->setChecked(true);
 
     OnChoiceChange(ComboBox1, this, [this] { ComboBox1Change(); });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +27,26 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& 
     return list;
 }
 
+namespace {
+// Where a translated entry keeps its source text.
+constexpr int SourceRole = Qt::UserRole + 1;
+}  // namespace
+
+QComboBox* MakeChoiceList(QWidget* parent, const char* name, const char* context,
+                          std::initializer_list<const char*> sources, QRect place) {
+    QStringList shown;
+    for (const char* source : sources) shown << QCoreApplication::translate(context, source);
+    QComboBox* list = MakeChoiceList(parent, name, shown, place);
+    int i = 0;
+    for (const char* source : sources) list->setItemData(i++, QString::fromUtf8(source), SourceRole);
+    return list;
+}
+
 int ChosenEntry(const QComboBox* list) {
-    return list->findText(list->currentText(), Qt::MatchFixedString);
+    const QString text = list->currentText();
+    const int shown = list->findText(text, Qt::MatchFixedString);
+    if (shown >= 0 || text.isEmpty()) return shown;
+    return list->findData(text, SourceRole, Qt::MatchFixedString);
 }
 
 void OnChoiceChange(QComboBox* list, QObject* context, const std::function<void()>& change) {

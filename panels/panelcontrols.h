@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 #include "panels/maskedit.h"
 
@@ -23,8 +24,15 @@ class UpDown;
 // chosen at first.
 QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& entries, QRect place);
 
+// The same for a list of the program's own entries, shown in the window's
+// language: `sources` are the untranslated entries of `context`, marked for
+// translation where the list is made. Each entry keeps its source text.
+QComboBox* MakeChoiceList(QWidget* parent, const char* name, const char* context,
+                          std::initializer_list<const char*> sources, QRect place);
+
 // The position of the entry the list's text names (any letter case), or -1
-// when the text names none.
+// when the text names none. A translated entry is named by its shown text
+// or by its source text.
 int ChosenEntry(const QComboBox* list);
 
 // Shows entry `index` without running any handler; an index outside the list

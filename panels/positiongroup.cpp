@@ -20,7 +20,7 @@ constexpr int DotsPerCell = 8;
 PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, hmi::ElementKind kind,
                              const PositionGroupNames& names, QPoint place, bool syncOnUpDownHover)
     : QObject(panel), host_(host), kind_(kind) {
-    group_ = new HoverGroupBox(QStringLiteral("坐标"), panel);
+    group_ = new HoverGroupBox(tr("坐标"), panel);
     group_->setObjectName(names.group);
     group_->setGeometry(place.x(), place.y(), 97, 81);
 

@@ -22,7 +22,7 @@ constexpr int DigitsButtonMax = 9000;
 }  // namespace
 
 RegisterPanel::RegisterPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("寄存器属性"), QStringLiteral("GroupBoxD"), hmi::KindRegister, host, parent) {
+    : ElementPanel(tr("寄存器属性"), QStringLiteral("GroupBoxD"), hmi::KindRegister, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindRegister,
                                   {QStringLiteral("GroupBox7"), QStringLiteral("MaskEdit6"),
                                    QStringLiteral("MaskEdit7"), QStringLiteral("UpDown6"),
@@ -34,32 +34,32 @@ RegisterPanel::RegisterPanel(PanelHost& host, QWidget* parent)
 }
 
 void RegisterPanel::createRegisterGroup() {
-    GroupBox10 = new HoverGroupBox(QStringLiteral("寄存器"), this);
+    GroupBox10 = new HoverGroupBox(tr("寄存器"), this);
     GroupBox10->setObjectName(QStringLiteral("GroupBox10"));
     GroupBox10->setGeometry(120, 40, 249, 201);
 
-    MakeLabel(GroupBox10, QStringLiteral("寄存器号 ："), QPoint(12, 26));
+    MakeLabel(GroupBox10, tr("寄存器号 ："), QPoint(12, 26));
     ComboBox2 = MakeChoiceList(GroupBox10, "ComboBox2",
                                {QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("C16")},
                                QRect(88, 22, 57, 21));
     MaskEdit8 = MakeField(GroupBox10, "MaskEdit8", 4, MaskEdit::Accept::Digits, QRect(152, 22, 41, 21));
     UpDown8 = MakeUpDown(GroupBox10, "UpDown8", 0, hmi::MaxDeviceNumber, QPoint(193, 22));
 
-    MakeLabel(GroupBox10, QStringLiteral("寄存器个数："), QPoint(12, 58));
+    MakeLabel(GroupBox10, tr("寄存器个数："), QPoint(12, 58));
     ComboBox3 = MakeChoiceList(GroupBox10, "ComboBox3", {QStringLiteral("1"), QStringLiteral("2")},
                                QRect(88, 54, 57, 21));
 
-    CheckBox1 = MakeCheckBox(GroupBox10, "CheckBox1", QStringLiteral("设定"), QPoint(12, 88));
-    CheckBox2 = MakeCheckBox(GroupBox10, "CheckBox2", QStringLiteral("上下限"), QPoint(88, 88));
-    CheckBox3 = MakeCheckBox(GroupBox10, "CheckBox3", QStringLiteral("加密"), QPoint(172, 88));
+    CheckBox1 = MakeCheckBox(GroupBox10, "CheckBox1", tr("设定"), QPoint(12, 88));
+    CheckBox2 = MakeCheckBox(GroupBox10, "CheckBox2", tr("上下限"), QPoint(88, 88));
+    CheckBox3 = MakeCheckBox(GroupBox10, "CheckBox3", tr("加密"), QPoint(172, 88));
 
-    MakeLabel(GroupBox10, QStringLiteral("上限："), QPoint(12, 126));
+    MakeLabel(GroupBox10, tr("上限："), QPoint(12, 126));
     MaskEdit9 = MakeField(GroupBox10, "MaskEdit9", LimitPositions, MaskEdit::Accept::DigitsOrSign,
                           QRect(88, 122, 97, 21));
     UpDown10 = MakeUpDown(GroupBox10, "UpDown10", 0, 9000, QPoint(185, 122));
     UpDown10->setPosition(LimitStepHome);
 
-    MakeLabel(GroupBox10, QStringLiteral("下限 ："), QPoint(12, 160));
+    MakeLabel(GroupBox10, tr("下限 ："), QPoint(12, 160));
     MaskEdit10 = MakeField(GroupBox10, "MaskEdit10", LimitPositions, MaskEdit::Accept::DigitsOrSign,
                            QRect(88, 156, 97, 21));
     UpDown11 = MakeUpDown(GroupBox10, "UpDown11", 0, 9000, QPoint(185, 156));
@@ -80,25 +80,25 @@ void RegisterPanel::createRegisterGroup() {
 }
 
 void RegisterPanel::createDisplayGroup() {
-    GroupBox11 = new HoverGroupBox(QStringLiteral("显示"), this);
+    GroupBox11 = new HoverGroupBox(tr("显示"), this);
     GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
     GroupBox11->setGeometry(384, 40, 201, 201);
 
-    MakeLabel(GroupBox11, QStringLiteral("位数 ："), QPoint(12, 26));
+    MakeLabel(GroupBox11, tr("位数 ："), QPoint(12, 26));
     MaskEdit11 = MakeField(GroupBox11, "MaskEdit11", 2, MaskEdit::Accept::Digits, QRect(88, 22, 33, 21));
     MaskEdit11->setEnabled(false);  // changes only through its button
     UpDown12 = MakeUpDown(GroupBox11, "UpDown12", 0, DigitsButtonMax, QPoint(121, 22));
 
-    MakeLabel(GroupBox11, QStringLiteral("小数位 ："), QPoint(12, 58));
+    MakeLabel(GroupBox11, tr("小数位 ："), QPoint(12, 58));
     MaskEdit14 = MakeField(GroupBox11, "MaskEdit14", 2, MaskEdit::Accept::Digits, QRect(88, 54, 33, 21));
     MaskEdit14->setEnabled(false);
     UpDown13 = MakeUpDown(GroupBox11, "UpDown13", 0, DigitsButtonMax, QPoint(121, 54));
 
-    CheckBox4 = MakeCheckBox(GroupBox11, "CheckBox4", QStringLiteral("先导'0'"), QPoint(12, 88));
-    CheckBox6 = MakeCheckBox(GroupBox11, "CheckBox6", QStringLiteral("有符号数"), QPoint(100, 88));
+    CheckBox4 = MakeCheckBox(GroupBox11, "CheckBox4", tr("先导'0'"), QPoint(12, 88));
+    CheckBox6 = MakeCheckBox(GroupBox11, "CheckBox6", tr("有符号数"), QPoint(100, 88));
 
-    MakeLabel(GroupBox11, QStringLiteral("模式"), QPoint(12, 126));
-    RadioButton3 = MakeRadioButton(GroupBox11, "RadioButton3", QStringLiteral("十进制"), QPoint(12, 148));
+    MakeLabel(GroupBox11, tr("模式"), QPoint(12, 126));
+    RadioButton3 = MakeRadioButton(GroupBox11, "RadioButton3", tr("十进制"), QPoint(12, 148));
     RadioButton4 = MakeRadioButton(GroupBox11, "RadioButton4", QStringLiteral("HEX/BCD"), QPoint(100, 148));
     RadioButton3->setChecked(true);
 

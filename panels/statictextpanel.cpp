@@ -11,17 +11,17 @@
 #include "text/gbktext.h"
 
 StaticTextPanel::StaticTextPanel(PanelHost& host, QWidget* parent)
-    : ElementPanel(QStringLiteral("文本属性"), QStringLiteral("GroupBoxSTR"), hmi::KindText, host, parent) {
+    : ElementPanel(tr("文本属性"), QStringLiteral("GroupBoxSTR"), hmi::KindText, host, parent) {
     position_ = new PositionGroup(this, host, hmi::KindText,
                                   {QStringLiteral("GroupBox8"), QStringLiteral("MaskEdit4"),
                                    QStringLiteral("MaskEdit5"), QStringLiteral("UpDown4"),
                                    QStringLiteral("UpDown5")},
                                   QPoint(8, 40));
 
-    GroupBox9 = new HoverGroupBox(QStringLiteral("文本"), this);
+    GroupBox9 = new HoverGroupBox(tr("文本"), this);
     GroupBox9->setObjectName(QStringLiteral("GroupBox9"));
     GroupBox9->setGeometry(120, 40, 465, 81);
-    Label1 = MakeLabel(GroupBox9, QStringLiteral("文字串 ："), QPoint(16, 34));
+    Label1 = MakeLabel(GroupBox9, tr("文字串 ："), QPoint(16, 34));
     STREDIT = new QLineEdit(GroupBox9);
     STREDIT->setObjectName(QStringLiteral("STREDIT"));
     STREDIT->setGeometry(88, 30, 361, 21);

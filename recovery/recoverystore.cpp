@@ -56,7 +56,7 @@ bool RecoveryStore::HasCopy() const { return QFileInfo::exists(copyPath()); }
 
 void RecoveryStore::WriteInBackground(hmi::Project snapshot, std::string fileName) {
     if (!lock_->IsLocked() && !(QDir().mkpath(folder_) && lock_->TryLock())) {
-        emit writeFailed(copyPath(), QStringLiteral("恢复文件夹无法写入"));
+        emit writeFailed(copyPath(), tr("恢复文件夹无法写入"));
         return;
     }
     QPointer<RecoveryStore> self(this);
@@ -83,7 +83,7 @@ void RecoveryStore::WaitForWrites() { writer_.waitForDone(); }
 std::optional<hmi::FileError> RecoveryStore::WriteNow(const hmi::Project& project, const std::string& fileName) {
     WaitForWrites();
     if (!lock_->IsLocked() && !(QDir().mkpath(folder_) && lock_->TryLock()))
-        return hmi::FileError{copyPath().toStdString(), "恢复文件夹无法写入"};
+        return hmi::FileError{copyPath().toStdString(), tr("恢复文件夹无法写入").toStdString()};
     return WriteCopy(stem_, project, fileName);
 }
 

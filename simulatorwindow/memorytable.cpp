@@ -26,22 +26,22 @@ bool SameFormat(const DeviceUse& a, const DeviceUse& b) {
 QString NoteOf(const DeviceUse& use) {
     QStringList parts;
     if (hmi::IsBitKind(use.Dev.Kind)) {
-        parts << QStringLiteral("位");
+        parts << MemoryTable::tr("位");
     } else {
         const hmi::sim::ReadoutLayout& format = FormatOf(use);
         if (format.Wide) {
             const std::optional<Device> high = hmi::NextWord(use.Dev);
-            parts << (high ? QStringLiteral("32位（高位 %1）").arg(QString::fromStdString(hmi::DeviceName(*high)))
-                           : QStringLiteral("32位"));
+            parts << (high ? MemoryTable::tr("32位（高位 %1）").arg(QString::fromStdString(hmi::DeviceName(*high)))
+                           : MemoryTable::tr("32位"));
         } else {
-            parts << QStringLiteral("16位");
+            parts << MemoryTable::tr("16位");
         }
         if (format.Hex) parts << QStringLiteral("HEX");
-        else if (format.Signed) parts << QStringLiteral("有符号");
-        if (!format.Hex && format.DecimalCells > 0) parts << QStringLiteral("%1位小数").arg(format.DecimalCells);
+        else if (format.Signed) parts << MemoryTable::tr("有符号");
+        if (!format.Hex && format.DecimalCells > 0) parts << MemoryTable::tr("%1位小数").arg(format.DecimalCells);
     }
-    if (use.Protected) parts << QStringLiteral("加密");
-    return parts.join(QStringLiteral("，"));
+    if (use.Protected) parts << MemoryTable::tr("加密");
+    return parts.join(MemoryTable::tr("，"));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool MemoryTable::Row::operator==(const Row& other) const {
 MemoryTable::MemoryTable(hmi::sim::DeviceMemory& memory, QWidget* parent) : QTableWidget(parent), memory_(memory) {
     setObjectName(QStringLiteral("SimMemory"));
     setColumnCount(3);
-    setHorizontalHeaderLabels({QStringLiteral("软元件"), QStringLiteral("值"), QStringLiteral("说明")});
+    setHorizontalHeaderLabels({tr("软元件"), tr("值"), tr("说明")});
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -172,8 +172,8 @@ void MemoryTable::takeEdit(QTableWidgetItem* changed) {
             const QString typed = changed->text();
             showValue(row);  // the stored value comes back
             if (refuse)
-                refuse(QStringLiteral("模拟运行"),
-                       QStringLiteral("“%1”不是 %2 的值，可输入 %3。").arg(typed, name, range));
+                refuse(tr("模拟运行"),
+                       tr("“%1”不是 %2 的值，可输入 %3。").arg(typed, name, range));
             return;
         }
         if (format.Wide) memory_.SetPair(use.Dev, *pattern);

@@ -28,7 +28,7 @@ struct KeyLook {
     PanelKey Key;
     const char* Name;     // objectName
     const char* Caption;
-    const char* PcKey;    // for the tool tip
+    const char* PcKey;    // for the tool tip, translated
     int Row, Column;      // in the key block
 };
 
@@ -39,7 +39,7 @@ const KeyLook Keys[] = {
     {PanelKey::Left, "SimKeyLeft", "←", "←", 1, 1},
     {PanelKey::Down, "SimKeyDown", "↓", "↓", 1, 2},
     {PanelKey::Right, "SimKeyRight", "→", "→", 1, 3},
-    {PanelKey::Set, "SimKeySet", "SET", "空格", 0, 4},
+    {PanelKey::Set, "SimKeySet", "SET", QT_TRANSLATE_NOOP("SimulatorWindow", "空格"), 0, 4},
     {PanelKey::Ent, "SimKeyEnt", "ENT", "Enter", 1, 4},
     {PanelKey::Clr, "SimKeyClr", "CLR", "Backspace", 1, 0},
 };
@@ -64,10 +64,10 @@ std::optional<PanelKey> PanelKeyOf(int qtKey) {
 SimulatorWindow::SimulatorWindow(const hmi::Project& project, FontSource fonts, QWidget* parent)
     : QWidget(parent, Qt::Window), project_(project), fonts_(std::move(fonts)), panel_(project) {
     setObjectName(QStringLiteral("SimulatorWindow"));
-    setWindowTitle(QStringLiteral("模拟运行"));
+    setWindowTitle(tr("模拟运行"));
     beep = [] { QApplication::beep(); };
 
-    note_ = new QLabel(QStringLiteral("按我们对面板行为的理解模拟：画面切换、功能键、寄存器输入、屏幕保护和蜂鸣器。"
+    note_ = new QLabel(tr("按我们对面板行为的理解模拟：画面切换、功能键、寄存器输入、屏幕保护和蜂鸣器。"
                                       "实际面板的细节可能不同，请以实机为准。"),
                        this);
     note_->setObjectName(QStringLiteral("SimNote"));
@@ -80,7 +80,7 @@ SimulatorWindow::SimulatorWindow(const hmi::Project& project, FontSource fonts, 
     lcd_->setObjectName(QStringLiteral("SimLcd"));
     lcd_->setFixedSize(hmi::LcdDotColumns * PixelsPerDot, hmi::LcdDotRows * PixelsPerDot);
     lcd_->setFocusPolicy(Qt::StrongFocus);  // the PC keys reach the panel while the LCD has the focus
-    lcd_->setToolTip(QStringLiteral("单击液晶屏后可用键盘：Esc、方向键、Enter = ENT、空格 = SET、Backspace = CLR"));
+    lcd_->setToolTip(tr("单击液晶屏后可用键盘：Esc、方向键、Enter = ENT、空格 = SET、Backspace = CLR"));
 
     auto* panelColumn = new QVBoxLayout;
     panelColumn->addWidget(screenLabel_);
@@ -115,7 +115,7 @@ QWidget* SimulatorWindow::createKeys() {
         auto* button = new QPushButton(QString::fromUtf8(look.Caption), block);
         button->setObjectName(QString::fromLatin1(look.Name));
         button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the panel
-        button->setToolTip(QStringLiteral("键盘：%1").arg(QString::fromUtf8(look.PcKey)));
+        button->setToolTip(tr("键盘：%1").arg(tr(look.PcKey)));
         button->setMinimumSize(56, 36);
         grid->addWidget(button, look.Row, look.Column);
         const PanelKey key = look.Key;
@@ -130,7 +130,7 @@ QWidget* SimulatorWindow::createMemory() {
     auto* box = new QWidget(this);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(QStringLiteral("PLC 软元件（双击修改数值）"), box));
+    column->addWidget(new QLabel(tr("PLC 软元件（双击修改数值）"), box));
     memory_ = new MemoryTable(panel_.Memory(), box);
     memory_->refuse = [this](const QString& title, const QString& text) { showMessage(title, text); };
     connect(memory_, &MemoryTable::valueEdited, this, [this] {
@@ -142,14 +142,14 @@ QWidget* SimulatorWindow::createMemory() {
     auto* addRow = new QHBoxLayout;
     addDevice_ = new QLineEdit(box);
     addDevice_->setObjectName(QStringLiteral("SimAddDevice"));
-    addDevice_->setPlaceholderText(QStringLiteral("软元件，如 D250"));
+    addDevice_->setPlaceholderText(tr("软元件，如 D250"));
     // Never narrower than its hint, whatever room the window has.
     addDevice_->setMinimumWidth(addDevice_->fontMetrics().horizontalAdvance(addDevice_->placeholderText()) + 16);
-    auto* addButton = new QPushButton(QStringLiteral("添加"), box);
+    auto* addButton = new QPushButton(tr("添加"), box);
     addButton->setObjectName(QStringLiteral("SimAddDeviceButton"));
-    reset_ = new QPushButton(QStringLiteral("重置"), box);
+    reset_ = new QPushButton(tr("重置"), box);
     reset_->setObjectName(QStringLiteral("SimReset"));
-    reset_->setToolTip(QStringLiteral("回到第 1 个画面，清除所有软元件"));
+    reset_->setToolTip(tr("回到第 1 个画面，清除所有软元件"));
     // Clicking them leaves the keyboard with the panel (Space is SET, not a click).
     addButton->setFocusPolicy(Qt::NoFocus);
     reset_->setFocusPolicy(Qt::NoFocus);
@@ -213,8 +213,8 @@ void SimulatorWindow::ReleaseKey(PanelKey key) {
 bool SimulatorWindow::AddDevice(const QString& name) {
     const std::optional<hmi::Device> device = hmi::ParseDevice(name.trimmed().toStdString());
     if (!device) {
-        showMessage(QStringLiteral("模拟运行"),
-                    QStringLiteral("“%1”不是软元件名。位：M、X、Y、S、T、C，字：D、TV（定时器当前值）、CV（计数器当前值），"
+        showMessage(tr("模拟运行"),
+                    tr("“%1”不是软元件名。位：M、X、Y、S、T、C，字：D、TV（定时器当前值）、CV（计数器当前值），"
                                    "编号 0..9000，例如 M10、D250。")
                         .arg(name));
         return false;
@@ -232,9 +232,9 @@ void SimulatorWindow::redraw() {
     const hmi::DotPicture dots = hmi::sim::LiveScreenDots(panel_, fonts_());
     lcd_->setPixmap(QPixmap::fromImage(hmi::LcdImage(dots, PixelsPerDot)));
     const hmi::Screen* screen = panel_.ShownScreen();
-    QString text = screen ? QStringLiteral("画面 %1：%2").arg(screen->ScreenNumber).arg(FromGbk(screen->Description))
-                          : QStringLiteral("项目中没有画面");
-    if (panel_.IsDark()) text += QStringLiteral("（屏幕保护，按任一键唤醒）");
+    QString text = screen ? tr("画面 %1：%2").arg(screen->ScreenNumber).arg(FromGbk(screen->Description))
+                          : tr("项目中没有画面");
+    if (panel_.IsDark()) text = tr("%1（屏幕保护，按任一键唤醒）").arg(text);
     screenLabel_->setText(text);
 }
 
