@@ -53,7 +53,7 @@ void TForm1::wireFileAndDownloadCommands() {
     DownloadProgress->hide();
     download_ = new hmi::DownloadController(Timer4, Timer3, Timer6, Timer2, Label21, DownloadProgress,
                                             this, nullptr, nullptr, this);
-    download_->SetMessageSink([this](const QString& text) { showMessage(QStringLiteral("下载数据"), text); });
+    download_->SetMessageSink([this](const QString& text) { showMessage(tr("下载数据"), text); });
     QAction* cancel = download_->CancelAction();
     cancel->setParent(this);
     cancel->setObjectName(QStringLiteral("CancelDownloadAction"));
@@ -69,8 +69,8 @@ void TForm1::wireFileAndDownloadCommands() {
     // message box comes through the message sink).
     connect(download_, &hmi::DownloadController::TransferFailed, this,
             [this](const QString& port, const QString& reason) {
-                status_->ShowHint(reason.contains(port) ? QStringLiteral("下载失败：") + reason
-                                                        : QStringLiteral("下载失败（%1）：%2").arg(port, reason));
+                status_->ShowHint(reason.contains(port) ? tr("下载失败：%1").arg(reason)
+                                                        : tr("下载失败（%1）：%2").arg(port, reason));
             });
     connect(cancel, &QAction::changed, this, [this, cancel] {
         CancelDownload->setVisible(cancel->isEnabled());
@@ -141,8 +141,8 @@ bool TForm1::WriteStep() {
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
     const hmi::WriteStepResult r = hmi::RunWriteStep(project(), state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
-    if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, r.Error->Reason);
-    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, r.Notice->Reason);
+    if (r.Error) showFileError(tr("保存"), r.Error->File, r.Error->Reason);
+    if (r.Notice) showFileError(tr("保存"), r.Notice->File, r.Notice->Reason);
     if (r.Written) ProjectWritten(FromUtf8(state_.FileName));
     if (r.ArmReadStep) Timer5->start();
     return r.Written;
@@ -165,7 +165,7 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
     // Nothing of the project shown before survives into the one read.
     hmi::Project read;
     const hmi::ReadStepResult r = hmi::RunReadStep(read, *image_, state_, ask);
-    if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, r.Error->Reason);
+    if (r.Error) showFileError(tr("打开"), r.Error->File, r.Error->Reason);
     if (r.Read) {
         if (r.Caption) setWindowTitle(FromUtf8(*r.Caption));
         ImageLength = r.ImageLength;

@@ -5,10 +5,10 @@
 
 ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("ProblemDock"));
-    setWindowTitle(QStringLiteral("检查项目"));
+    setWindowTitle(tr("检查项目"));
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("ProblemTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("画面"), QStringLiteral("元件"), QStringLiteral("问题")});
+    table_->setHorizontalHeaderLabels({tr("画面"), tr("元件"), tr("问题")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -34,6 +34,6 @@ void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems) 
         table_->setItem(row, 1, number(p.Element));
         table_->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(p.Message)));
     }
-    setWindowTitle(problems.empty() ? QStringLiteral("检查项目：没有问题")
-                                    : QStringLiteral("检查项目：%1 个问题").arg(problems.size()));
+    setWindowTitle(problems.empty() ? tr("检查项目：没有问题")
+                                    : tr("检查项目：%1 个问题").arg(problems.size()));
 }
