@@ -1,6 +1,7 @@
 #include "app/problemlist.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QTableWidget>
 
 ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
@@ -13,8 +14,10 @@ ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setColumnWidth(0, 40);
-    table_->setColumnWidth(1, 40);
+    // The number columns are narrow, yet wide enough for their headings in
+    // every language.
+    for (int column : {0, 1})
+        table_->setColumnWidth(column, std::max(40, table_->horizontalHeader()->sectionSizeHint(column)));
     table_->horizontalHeader()->setStretchLastSection(true);
     setWidget(table_);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {

@@ -167,7 +167,8 @@ void TForm1::FormCreate() {
     // beside the scroll bar.
     StringGrid1->setColumnWidth(0, 40);
     StringGrid1->setColumnWidth(1, 145);
-    StringGrid1->setItem(0, 0, new QTableWidgetItem(tr("画面")));
+    // The number column's heading is the screen list's own: narrow.
+    StringGrid1->setItem(0, 0, new QTableWidgetItem(QCoreApplication::translate("ScreenList", "画面")));
     StringGrid1->setItem(0, 1, new QTableWidgetItem(tr("描述")));
 
     for (int n = 1; n <= 8; ++n) ComboBox9->addItem(QStringLiteral("COM%1").arg(n));

@@ -27,6 +27,7 @@ void TForm1::createTools(QWidget* client) {
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     clientLayout_->addRegion(GroupBox3, QRect(680, 32, 145, 169), FormLayout::FollowRight);
 
+    // Two lines where a language needs them: the buttons are narrow.
     struct Tool { const char* name; QString caption; };
     const Tool tools[6] = {
         {"SpeedButton1", tr("文本")},   {"SpeedButton2", tr("指示灯")},

@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>ScreenList</name>
+    <message>
+        <source>画面</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenPanel</name>
     <message>
         <source>画面属性</source>
@@ -382,43 +389,43 @@ Restore it? &quot;Delete&quot; deletes the copy; &quot;Later&quot; keeps it and 
     </message>
     <message>
         <source>1分钟后</source>
-        <translation>After 1 min</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>2分钟后</source>
-        <translation>After 2 min</translation>
+        <translation>2 min</translation>
     </message>
     <message>
         <source>3分钟后</source>
-        <translation>After 3 min</translation>
+        <translation>3 min</translation>
     </message>
     <message>
         <source>5分钟后</source>
-        <translation>After 5 min</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10分钟后</source>
-        <translation>After 10 min</translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15分钟后</source>
-        <translation>After 15 min</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>20分钟后</source>
-        <translation>After 20 min</translation>
+        <translation>20 min</translation>
     </message>
     <message>
         <source>30分钟后</source>
-        <translation>After 30 min</translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45分钟后</source>
-        <translation>After 45 min</translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1小时后</source>
-        <translation>After 1 hour</translation>
+        <translation>1 hour</translation>
     </message>
     <message>
         <source>HMI 文本屏画面编辑器，由 HmiEditor 开源项目制作。</source>
@@ -446,15 +453,18 @@ Restore it? &quot;Delete&quot; deletes the copy; &quot;Later&quot; keeps it and 
     </message>
     <message>
         <source>功能键</source>
-        <translation>Function key</translation>
+        <translation>Function
+key</translation>
     </message>
     <message>
         <source>棒状图</source>
-        <translation>Bar graph</translation>
+        <translation>Bar
+graph</translation>
     </message>
     <message>
         <source>动态文本</source>
-        <translation>Dynamic text</translation>
+        <translation>Dyn.
+text</translation>
     </message>
     <message>
         <source>取消工具</source>

@@ -186,7 +186,9 @@ private slots:
         QVERIFY(o.w.windowTitle().startsWith(QStringLiteral("Text Panel Editor")));
         QStringList chinese;
         for (QWidget* window : o.windows()) chinese += ChineseTexts(window);
-        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join('\n')));
+        chinese.removeDuplicates();
+        for (const QString& text : chinese) qWarning("%s", qPrintable(text));  // whole: a failure message is cut
+        QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("%1 Chinese texts, listed above").arg(chinese.size())));
     }
 };
 
