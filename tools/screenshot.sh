@@ -7,7 +7,7 @@
 #   bash tools/screenshot.sh [WIDTHxHEIGHT] [OUT.png] [--dots] [--lang en|zh]
 #
 # With --lang en the window is in English (docs/window-english.png is made
-# with "845x599 docs/window-english.png --lang en"; the translation is taken
+# with "1280x800 docs/window-english.png --lang en"; the translation is taken
 # from build/bin/translations).
 set -euo pipefail
 cd "$(dirname "$0")/.."
