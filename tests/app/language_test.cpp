@@ -59,6 +59,7 @@ class LanguageTest : public QObject {
 
 private slots:
     void init() { QSettings(QStringLiteral("HmiEditor"), QStringLiteral("hmi-editor")).remove("language"); }
+    void cleanupTestCase() { init(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void choice_data() {
