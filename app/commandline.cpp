@@ -8,6 +8,11 @@
 
 namespace {
 
+// The context of the command line's texts.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const QLatin1String LangOption("--lang");
 
 }  // namespace
@@ -37,15 +42,15 @@ QString RequestedLanguage(const QStringList& arguments) {
 
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartOptions& options) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "HMI 文本屏画面编辑器"));
+    parser.setApplicationDescription(CommandLine::tr("HMI 文本屏画面编辑器"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption language(QStringLiteral("lang"),
-                                      QCoreApplication::translate("CommandLine", "界面语言：en（英文）或 zh（中文）；不给出时用上次在“视图 → 语言”中的选择，"
-                                         "否则为中文。"),
-                                      QStringLiteral("en|zh"));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        CommandLine::tr("界面语言：en（英文）或 zh（中文）；不给出时用上次在“视图 → 语言”中的选择，否则为中文。"),
+        QStringLiteral("en|zh"));
     parser.addOption(language);
-    parser.addPositionalArgument(QStringLiteral("FILE.hmi"), QCoreApplication::translate("CommandLine", "启动时打开的项目文件"),
+    parser.addPositionalArgument(QStringLiteral("FILE.hmi"), CommandLine::tr("启动时打开的项目文件"),
                                  QStringLiteral("[FILE.hmi]"));
     auto print = [](FILE* to, const QString& text) {
         std::fputs(text.toLocal8Bit().constData(), to);
@@ -56,8 +61,8 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartOptions& 
         return 2;
     }
     if (parser.isSet(language) && !translations::LanguageFromCode(parser.value(language))) {
-        print(stderr, QCoreApplication::translate("CommandLine", "未知的语言“%1”：可用 en 或 zh。").arg(parser.value(language)) + QLatin1Char('\n') +
-                          parser.helpText());
+        const QString unknown = CommandLine::tr("未知的语言“%1”：可用 en 或 zh。").arg(parser.value(language));
+        print(stderr, unknown + QLatin1Char('\n') + parser.helpText());
         return 2;
     }
     if (parser.isSet(help)) {
@@ -71,7 +76,7 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartOptions& 
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        print(stderr, QCoreApplication::translate("CommandLine", "只能打开一个项目文件。") + QLatin1Char('\n') + parser.helpText());
+        print(stderr, CommandLine::tr("只能打开一个项目文件。") + QLatin1Char('\n') + parser.helpText());
         return 2;
     }
     if (!files.isEmpty()) options.File = files.front();

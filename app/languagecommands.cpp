@@ -23,14 +23,15 @@ void TForm1::wireLanguage() {
         action->setCheckable(true);
         group->addAction(action);
     }
+    using translations::Language;
     chosenLanguage_ = translations::Installed();
-    (chosenLanguage_ == translations::Language::English ? ViewLanguageEnglish : ViewLanguageChinese)->setChecked(true);
-    connect(ViewLanguageChinese, &QAction::triggered, this, [this] { ChooseLanguage(translations::Language::Chinese); });
-    connect(ViewLanguageEnglish, &QAction::triggered, this, [this] { ChooseLanguage(translations::Language::English); });
+    (chosenLanguage_ == Language::English ? ViewLanguageEnglish : ViewLanguageChinese)->setChecked(true);
+    connect(ViewLanguageChinese, &QAction::triggered, this, [this] { ChooseLanguage(Language::Chinese); });
+    connect(ViewLanguageEnglish, &QAction::triggered, this, [this] { ChooseLanguage(Language::English); });
 
     askRestartForLanguage = [this] {
-        return QMessageBox::question(this, tr("语言"), tr("新的语言在程序重新启动后生效。现在重新启动吗？")) ==
-               QMessageBox::Yes;
+        const QString question = tr("新的语言在程序重新启动后生效。现在重新启动吗？");
+        return QMessageBox::question(this, tr("语言"), question) == QMessageBox::Yes;
     };
     restartProgram = [](const QString& file) {
         QStringList arguments;

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     // The language is chosen before anything is shown or printed.
-    const translations::Language language = translations::ChooseLanguage(RequestedLanguage(QCoreApplication::arguments()));
+    const translations::Language language =
+        translations::ChooseLanguage(RequestedLanguage(QCoreApplication::arguments()));
     if (!translations::Install(app, language) && language == translations::Language::English)
         std::fputs("hmi-editor: hmi-editor_en.qm was not found; the texts stay Chinese\n", stderr);
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;

@@ -135,7 +135,8 @@ private slots:
 
         Remember(config.path(), QStringLiteral("en"));
         Run remembered = Editor({"--help"}, config.path());
-        QVERIFY2(remembered.out.contains(QStringLiteral("Screen editor for HMI text panels")), qPrintable(remembered.out));
+        QVERIFY2(remembered.out.contains(QStringLiteral("Screen editor for HMI text panels")),
+                 qPrintable(remembered.out));
         Run overruled = Editor({"--help", "--lang=zh"}, config.path());
         QVERIFY2(overruled.out.contains(QStringLiteral("HMI 文本屏画面编辑器")), qPrintable(overruled.out));
     }

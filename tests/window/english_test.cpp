@@ -158,6 +158,8 @@ private slots:
         for (const QString& text : {"文件", "编辑", "视图", "工具", "画面", "新建", "删除", "蜂鸣器", "语言"})
             QVERIFY2(Shows(&o.w, text), qPrintable(text));
         QVERIFY(Shows(o.w.ProblemDock, QStringLiteral("画面")));
+        QVERIFY2(o.w.ProblemDock->windowTitle().startsWith(QStringLiteral("检查项目：")),
+                 qPrintable(o.w.ProblemDock->windowTitle()));
         QVERIFY(!ChineseTexts(o.w.simulator()).isEmpty());
         QVERIFY(!ChineseTexts(o.w.findReplace()).isEmpty());
     }
@@ -184,6 +186,8 @@ private slots:
         QWidget* panel = kind == hmi::KindNone ? static_cast<QWidget*>(o.w.GroupBoxPAGE) : o.w.panelForKind(kind);
         QVERIFY(panel->isVisible());
         QVERIFY(o.w.windowTitle().startsWith(QStringLiteral("Text Panel Editor")));
+        QVERIFY2(o.w.ProblemDock->windowTitle().startsWith(QStringLiteral("Check Project: ")),
+                 qPrintable(o.w.ProblemDock->windowTitle()));
         QStringList chinese;
         for (QWidget* window : o.windows()) chinese += ChineseTexts(window);
         chinese.removeDuplicates();
