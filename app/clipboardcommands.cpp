@@ -26,10 +26,10 @@ void TForm1::wireClipboard() {
         QKeySequence::StandardKey key;
         void (TForm1::*handler)();
     } commands[] = {
-        {&EditCut, "EditCut", QStringLiteral("剪切"), QKeySequence::Cut, &TForm1::EditCutClick},
-        {&EditCopy, "EditCopy", QStringLiteral("复制"), QKeySequence::Copy, &TForm1::EditCopyClick},
-        {&EditPaste, "EditPaste", QStringLiteral("粘贴"), QKeySequence::Paste, &TForm1::EditPasteClick},
-        {&EditSelectAll, "EditSelectAll", QStringLiteral("全选"), QKeySequence::SelectAll,
+        {&EditCut, "EditCut", tr("剪切"), QKeySequence::Cut, &TForm1::EditCutClick},
+        {&EditCopy, "EditCopy", tr("复制"), QKeySequence::Copy, &TForm1::EditCopyClick},
+        {&EditPaste, "EditPaste", tr("粘贴"), QKeySequence::Paste, &TForm1::EditPasteClick},
+        {&EditSelectAll, "EditSelectAll", tr("全选"), QKeySequence::SelectAll,
          &TForm1::EditSelectAllClick},
     };
     for (const auto& c : commands) {
@@ -64,7 +64,7 @@ void TForm1::EditCutClick() {
     const std::vector<int> elements = tools_->ActingElements();
     if (elements.empty()) return;
     EditCopyClick();
-    document_->RemoveElements(state_.CurrentScreen, elements, QStringLiteral("剪切"));
+    document_->RemoveElements(state_.CurrentScreen, elements, tr("剪切"));
     canvas_->HideSelectionFrame();
     tools_->SelectOnly(0);
     ShowScreenPanel();
@@ -74,17 +74,17 @@ void TForm1::EditPasteClick() {
     const int p = state_.CurrentScreen;
     if (p < 1 || p > project().ScreenCount) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QString why = QStringLiteral("剪贴板中没有元素。");
+    QString why = tr("剪贴板中没有元素。");
     const std::optional<hmi::ClipboardElements> clip = data ? hmi::ElementsFromMime(*data, why) : std::nullopt;
     if (!clip) {
-        showMessage(QStringLiteral("粘贴"), why);
+        showMessage(tr("粘贴"), why);
         return;
     }
     const std::vector<hmi::Element>& elements = clip->Elements;
     const hmi::PastePlan plan = hmi::PlanPaste(project().screen(p), elements);
     if (!plan.Fits()) {
-        showMessage(QStringLiteral("粘贴"),
-                    QStringLiteral("本画面只剩 %1 个空元件号，粘贴 %2 个元件需要 %2 个，未粘贴。")
+        showMessage(tr("粘贴"),
+                    tr("本画面只剩 %1 个空元件号，粘贴 %2 个元件需要 %2 个，未粘贴。")
                         .arg(plan.FreeNumbers)
                         .arg(elements.size()));
         return;
@@ -92,13 +92,13 @@ void TForm1::EditPasteClick() {
     std::vector<Document::ElementAfter> pasted;
     for (hmi::Element& element : hmi::PlacedElements(elements, plan))
         pasted.push_back({p, element.Present, std::move(element)});
-    document_->ChangeMany(QStringLiteral("粘贴"), pasted);
+    document_->ChangeMany(tr("粘贴"), pasted);
     tools_->SelectElements(plan.Numbers);
     QStringList notes;
     if (plan.Overlaps)
-        notes << QStringLiteral("画面上没有能放下这些元件而不与其他元件重叠的位置，已粘贴在它们原来的位置。");
+        notes << tr("画面上没有能放下这些元件而不与其他元件重叠的位置，已粘贴在它们原来的位置。");
     if (!clip->Notes().isEmpty()) notes << clip->Notes();
-    if (!notes.isEmpty()) showMessage(QStringLiteral("粘贴"), notes.join(QLatin1Char('\n')));
+    if (!notes.isEmpty()) showMessage(tr("粘贴"), notes.join(QLatin1Char('\n')));
 }
 
 void TForm1::EditSelectAllClick() { tools_->SelectAll(); }

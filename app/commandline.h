@@ -1,4 +1,5 @@
-// The editor's command line: "hmi-editor [FILE.hmi]", "--help", "--version".
+// The editor's command line: "hmi-editor [--lang en|zh] [FILE.hmi]",
+// "--help", "--version".
 #pragma once
 
 #include <QString>
@@ -6,7 +7,8 @@
 #include <optional>
 
 struct StartOptions {
-    QString File;  // opened at start as 打开 would; empty for none
+    QString File;      // opened at start as 打开 would; empty for none
+    QString Language;  // "en" or "zh" from --lang; empty for none
 };
 
 // Names the application for its settings, data folder and --version.
@@ -15,6 +17,11 @@ void SetApplicationIdentity();
 // The arguments ask for help or the version only: these are answered before
 // the window system starts, so they work without a display.
 bool AsksForHelpOrVersion(const QStringList& arguments);
+
+// The value of --lang ("--lang en" or "--lang=en"), "" when not given: read
+// before the translations are installed, so that everything printed and
+// shown after is in the chosen language.
+QString RequestedLanguage(const QStringList& arguments);
 
 // Reads the arguments (program name first; the window system's own options
 // already taken out). Returns the exit status when

@@ -10,12 +10,12 @@
 #include "text/translated.h"
 
 void TForm1::wireDeviceTable() {
-    DeviceListAction = addMenuAction(ToolsMenu, "DeviceListAction", QStringLiteral("地址表"));
+    DeviceListAction = addMenuAction(ToolsMenu, "DeviceListAction", tr("地址表"));
     connect(DeviceListAction, &QAction::triggered, this, &TForm1::DeviceListClick);
 
     // The dock itself is made when first asked for (app/docks.cpp).
     askDeviceCsvFileName = [this] {
-        return runFileDialog(true, QStringLiteral("导出地址表"), QStringLiteral("CSV   (*.csv)"), QStringLiteral("csv"));
+        return runFileDialog(true, tr("导出地址表"), QStringLiteral("CSV   (*.csv)"), QStringLiteral("csv"));
     };
 }
 
@@ -28,5 +28,5 @@ void TForm1::DeviceExportClick() {
     if (path.isEmpty()) return;
     const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet, hmi::TranslatedUtf8);
     if (auto err = hmi::SaveFileContents(path.toStdString(), std::vector<std::uint8_t>(csv.begin(), csv.end())))
-        showMessage(QStringLiteral("导出地址表"), QString::fromStdString(err->File) + QStringLiteral(": ") + hmi::Translated(err->Why()));
+        showMessage(tr("导出地址表"), QString::fromStdString(err->File) + QStringLiteral(": ") + hmi::Translated(err->Why()));
 }

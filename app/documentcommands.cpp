@@ -70,9 +70,9 @@ void TForm1::wireDocumentSafety() {
     RecoveryTimer->setInterval(RecoveryDelayMs);
     connect(RecoveryTimer, &QTimer::timeout, this, &TForm1::RecoveryTimerTimer);
 
-    EditUndo = addMenuAction(EditMenu, "EditUndo", QStringLiteral("撤销"));
+    EditUndo = addMenuAction(EditMenu, "EditUndo", tr("撤销"));
     EditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EditRedo = addMenuAction(EditMenu, "EditRedo", QStringLiteral("重做"));
+    EditRedo = addMenuAction(EditMenu, "EditRedo", tr("重做"));
     EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     editKeys_ = new EditKeys(this, *document_, {EditUndo, EditRedo});
     connect(EditUndo, &QAction::triggered, this, &TForm1::EditUndoClick);
@@ -80,16 +80,16 @@ void TForm1::wireDocumentSafety() {
     QUndoStack& stack = document_->undoStack();
     const auto updateActions = [this, &stack] {
         EditUndo->setEnabled(stack.canUndo());
-        EditUndo->setText(stack.canUndo() ? QStringLiteral("撤销 ") + stack.undoText() : QStringLiteral("撤销"));
+        EditUndo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
         EditRedo->setEnabled(stack.canRedo());
-        EditRedo->setText(stack.canRedo() ? QStringLiteral("重做 ") + stack.redoText() : QStringLiteral("重做"));
+        EditRedo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText()) : tr("重做"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, updateActions);
     connect(&stack, &QUndoStack::cleanChanged, this, updateActions);
     connect(&stack, &QUndoStack::undoTextChanged, this, updateActions);
     updateActions();
 
-    RecentMenu = new QMenu(QStringLiteral("最近打开"), this);
+    RecentMenu = new QMenu(tr("最近打开"), this);
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     if (auto* fileMenu = findChild<QMenu*>(QStringLiteral("FileMenu"))) fileMenu->insertMenu(N8, RecentMenu);
     recent_ = new RecentFiles(
@@ -99,7 +99,7 @@ void TForm1::wireDocumentSafety() {
                 OpenFile(path);
                 return;
             }
-            showMessage(QStringLiteral("最近打开"), QStringLiteral("文件已不存在，已从列表中移除：\n%1").arg(path));
+            showMessage(tr("最近打开"), tr("文件已不存在，已从列表中移除：\n%1").arg(path));
             recent_->Remove(path);
         },
         this);
@@ -107,24 +107,24 @@ void TForm1::wireDocumentSafety() {
     SetRecoveryFolder(RecoveryStore::DefaultFolder());
 
     askUnsavedChanges = [this] {
-        QMessageBox box(QMessageBox::Warning, CaptionNoProject(), QStringLiteral("当前项目已修改，是否保存？"),
+        QMessageBox box(QMessageBox::Warning, CaptionNoProject(), tr("当前项目已修改，是否保存？"),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.button(QMessageBox::Save)->setText(tr("保存"));
+        box.button(QMessageBox::Discard)->setText(tr("不保存"));
+        box.button(QMessageBox::Cancel)->setText(tr("取消"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     askRestoreRecovery = [this](const QString& file) {
         QMessageBox box(QMessageBox::Question, CaptionNoProject(),
-                        QStringLiteral("上次运行没有正常结束，找到了未保存项目（%1）的恢复副本。\n是否恢复？"
+                        tr("上次运行没有正常结束，找到了未保存项目（%1）的恢复副本。\n是否恢复？"
                                        "选择“删除”将删除这份副本；选择“以后再说”保留副本，下次启动时再问。")
-                            .arg(file.isEmpty() ? QStringLiteral("未命名文档") : file),
+                            .arg(file.isEmpty() ? tr("未命名文档") : file),
                         QMessageBox::NoButton, this);
-        QPushButton* restore = box.addButton(QStringLiteral("恢复"), QMessageBox::AcceptRole);
-        QPushButton* remove = box.addButton(QStringLiteral("删除"), QMessageBox::DestructiveRole);
-        QPushButton* keep = box.addButton(QStringLiteral("以后再说"), QMessageBox::RejectRole);
+        QPushButton* restore = box.addButton(tr("恢复"), QMessageBox::AcceptRole);
+        QPushButton* remove = box.addButton(tr("删除"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(tr("以后再说"), QMessageBox::RejectRole);
         box.setDefaultButton(restore);
         box.setEscapeButton(keep);  // Esc and closing the box keep the copy
         box.exec();
@@ -187,7 +187,7 @@ bool TForm1::MayDiscardChanges() {
     switch (askUnsavedChanges()) {
     case QMessageBox::Save:
         if (!hmi::SaveCommandArmsWriteStep(project())) {
-            showMessage(QStringLiteral("保存"), QStringLiteral("项目中没有画面，无法保存。"));
+            showMessage(tr("保存"), tr("项目中没有画面，无法保存。"));
             return false;
         }
         // Goes on only when the file was written (not after a cancelled
@@ -227,10 +227,10 @@ void TForm1::ProjectReplaced(Document::Origin origin, int corrected) {
         recovery_->Remove();
     }
     if (corrected > 0)
-        showMessage(origin == Document::Origin::ReadBack   ? QStringLiteral("下载数据")
-                    : origin == Document::Origin::Restored ? QStringLiteral("恢复副本")
-                                                           : QStringLiteral("打开"),
-                    QStringLiteral("文件中有 %1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、"
+        showMessage(origin == Document::Origin::ReadBack   ? tr("下载数据")
+                    : origin == Document::Origin::Restored ? tr("恢复副本")
+                                                           : tr("打开"),
+                    tr("文件中有 %1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、"
                                    "位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。")
                         .arg(corrected));
     ScheduleRecovery();
@@ -284,8 +284,8 @@ void TForm1::SetRecoveryFolder(const QString& folder) {
         if (recoveryFailureShown_) return;
         // Said once a run: the project itself is untouched.
         recoveryFailureShown_ = true;
-        showMessage(QStringLiteral("恢复副本"),
-                    QStringLiteral("无法写入恢复副本，崩溃时未保存的修改将无法恢复：\n%1\n%2").arg(file, reason));
+        showMessage(tr("恢复副本"),
+                    tr("无法写入恢复副本，崩溃时未保存的修改将无法恢复：\n%1\n%2").arg(file, reason));
     });
 }
 
@@ -307,7 +307,7 @@ void TForm1::OfferRecovery() {
         hmi::ImageBuffer image;
         hmi::ReadOutcome outcome;
         if (const auto error = hmi::ReadProjectFile(copy.CopyPath.toStdString(), restored, image, &outcome)) {
-            showFileError(QStringLiteral("恢复"), error->File, hmi::TranslatedUtf8(error->Why()));
+            showFileError(tr("恢复"), error->File, hmi::TranslatedUtf8(error->Why()));
             continue;  // left where it is, to be looked at
         }
         // The restored project belongs to its original file and is not saved.
@@ -317,7 +317,7 @@ void TForm1::OfferRecovery() {
         // This run's own copy is written before the left-over one goes, so a
         // second crash right after restoring still leaves the work behind.
         if (const auto error = recovery_->WriteNow(project(), state_.FileName)) {
-            showFileError(QStringLiteral("恢复副本"), error->File, hmi::TranslatedUtf8(error->Why()));
+            showFileError(tr("恢复副本"), error->File, hmi::TranslatedUtf8(error->Why()));
             copy.Lock.reset();  // the left-over copy stays until this run has one
         } else {
             RecoveryStore::Discard(copy);

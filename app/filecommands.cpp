@@ -54,7 +54,7 @@ void TForm1::wireFileAndDownloadCommands() {
     DownloadProgress->hide();
     download_ = new hmi::DownloadController(Timer4, Timer3, Timer6, Timer2, Label21, DownloadProgress,
                                             this, nullptr, nullptr, this);
-    download_->SetMessageSink([this](const QString& text) { showMessage(QStringLiteral("下载数据"), text); });
+    download_->SetMessageSink([this](const QString& text) { showMessage(tr("下载数据"), text); });
     QAction* cancel = download_->CancelAction();
     cancel->setParent(this);
     cancel->setObjectName(QStringLiteral("CancelDownloadAction"));
@@ -70,8 +70,8 @@ void TForm1::wireFileAndDownloadCommands() {
     // message box comes through the message sink).
     connect(download_, &hmi::DownloadController::TransferFailed, this,
             [this](const QString& port, const QString& reason) {
-                status_->ShowHint(reason.contains(port) ? QStringLiteral("下载失败：") + reason
-                                                        : QStringLiteral("下载失败（%1）：%2").arg(port, reason));
+                status_->ShowHint(reason.contains(port) ? tr("下载失败：%1").arg(reason)
+                                                        : tr("下载失败（%1）：%2").arg(port, reason));
             });
     connect(cancel, &QAction::changed, this, [this, cancel] {
         CancelDownload->setVisible(cancel->isEnabled());
@@ -142,8 +142,8 @@ bool TForm1::WriteStep() {
     const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
     const hmi::WriteStepResult r = hmi::RunWriteStep(project(), state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(CaptionForFile(FromUtf8(state_.FileName)));
-    if (r.Error) showFileError(QStringLiteral("保存"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
-    if (r.Notice) showFileError(QStringLiteral("保存"), r.Notice->File, hmi::TranslatedUtf8(r.Notice->Why()));
+    if (r.Error) showFileError(tr("保存"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
+    if (r.Notice) showFileError(tr("保存"), r.Notice->File, hmi::TranslatedUtf8(r.Notice->Why()));
     if (r.Written) ProjectWritten(FromUtf8(state_.FileName));
     if (r.ArmReadStep) Timer5->start();
     return r.Written;
@@ -166,7 +166,7 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
     // Nothing of the project shown before survives into the one read.
     hmi::Project read;
     const hmi::ReadStepResult r = hmi::RunReadStep(read, *image_, state_, ask);
-    if (r.Error) showFileError(QStringLiteral("打开"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
+    if (r.Error) showFileError(tr("打开"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
     if (r.Read) {
         if (r.Caption) setWindowTitle(CaptionForFile(FromUtf8(state_.FileName)));
         ImageLength = r.ImageLength;

@@ -63,9 +63,9 @@ FindReplaceWindow& MakeFindReplace(TForm1& window, Document& document) {
 
 void TForm1::wireFindReplace() {
     EditMenu->addSeparator();
-    EditFind = addMenuAction(EditMenu, "EditFind", QStringLiteral("查找"));
+    EditFind = addMenuAction(EditMenu, "EditFind", tr("查找"));
     EditFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    EditReplace = addMenuAction(EditMenu, "EditReplace", QStringLiteral("替换"));
+    EditReplace = addMenuAction(EditMenu, "EditReplace", tr("替换"));
     EditReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(EditFind, &QAction::triggered, this, &TForm1::FindClick);
     connect(EditReplace, &QAction::triggered, this, &TForm1::ReplaceClick);

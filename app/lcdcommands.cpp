@@ -30,15 +30,15 @@ void TForm1::wireLcdCommands(QWidget* client) {
     dotView_ = new LcdDotView(*canvas_, [this] { return FontDirectories(); });
     canvas_->SetDotView(dotView_);
 
-    DotView = new QCheckBox(QStringLiteral("点阵显示"), client);
+    DotView = new QCheckBox(tr("点阵显示"), client);
     DotView->setObjectName(QStringLiteral("DotView"));
     // Below the tools, moving right with them.
     clientLayout_->addRegion(DotView, QRect(688, 202, 130, 16), FormLayout::FollowRight);
     DotView->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the Delete sink
 
-    QMenu* view = new QMenu(QStringLiteral("视图"), this);
+    QMenu* view = new QMenu(tr("视图"), this);
     view->setObjectName(QStringLiteral("ViewMenu"));
-    DotViewAction = view->addAction(QStringLiteral("点阵显示"));
+    DotViewAction = view->addAction(tr("点阵显示"));
     DotViewAction->setObjectName(QStringLiteral("DotViewAction"));
     DotViewAction->setCheckable(true);
     QMenu* tools = findChild<QMenu*>(QStringLiteral("ToolsMenu"));
@@ -46,12 +46,12 @@ void TForm1::wireLcdCommands(QWidget* client) {
     connect(DotView, &QCheckBox::toggled, this, &TForm1::SetDotView);
     connect(DotViewAction, &QAction::toggled, this, &TForm1::SetDotView);
 
-    CheckProjectAction = new QAction(QStringLiteral("检查项目"), this);
+    CheckProjectAction = new QAction(tr("检查项目"), this);
     CheckProjectAction->setObjectName(QStringLiteral("CheckProjectAction"));
     if (tools) tools->addAction(CheckProjectAction);
     connect(CheckProjectAction, &QAction::triggered, this, &TForm1::CheckProjectClick);
 
-    ExportPictureAction = new QAction(QStringLiteral("导出图片"), this);
+    ExportPictureAction = new QAction(tr("导出图片"), this);
     ExportPictureAction->setObjectName(QStringLiteral("ExportPictureAction"));
     if (auto* file = findChild<QMenu*>(QStringLiteral("FileMenu"))) file->insertAction(N10, ExportPictureAction);
     connect(ExportPictureAction, &QAction::triggered, this, &TForm1::ExportPictureClick);
@@ -75,12 +75,12 @@ void TForm1::wireLcdCommands(QWidget* client) {
 
     askDownloadDespiteProblems = [this] {
         const int count = problemList().table()->rowCount();
-        return QMessageBox::question(this, QStringLiteral("下载数据"),
-                                     QStringLiteral("项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？").arg(count)) ==
+        return QMessageBox::question(this, tr("下载数据"),
+                                     tr("项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？").arg(count)) ==
                QMessageBox::Yes;
     };
     askPictureFileName = [this] {
-        return runFileDialog(true, QStringLiteral("导出图片"), QStringLiteral("PNG   (*.png)"), QStringLiteral("png"));
+        return runFileDialog(true, tr("导出图片"), QStringLiteral("PNG   (*.png)"), QStringLiteral("png"));
     };
 }
 
@@ -143,5 +143,5 @@ void TForm1::ExportPictureClick() {
     const QString path = askPictureFileName ? askPictureFileName() : QString();
     if (path.isEmpty()) return;
     if (auto err = hmi::SaveScreenPng(project().screen(p), LcdFonts(), ExportPixelsPerDot, path))
-        showMessage(QStringLiteral("导出图片"), path + QStringLiteral("\n") + QString::fromStdString(*err));
+        showMessage(tr("导出图片"), path + QStringLiteral("\n") + QString::fromStdString(*err));
 }

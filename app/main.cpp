@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
 #include "app/commandline.h"
@@ -16,7 +17,12 @@ int main(int argc, char** argv) {
     // Qt has taken its own options (-platform, -style, ...) out.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (AsksForHelpOrVersion(arguments)) return ParseCommandLine(arguments, options).value_or(0);
+    if (AsksForHelpOrVersion(arguments)) {
+        // Help in the chosen language: the translations need an application.
+        QCoreApplication core(argc, argv);
+        translations::Install(core, translations::ChooseLanguage(RequestedLanguage(arguments)));
+        return ParseCommandLine(arguments, options).value_or(0);
+    }
 
     QApplication app(argc, argv);
     // The id of the installed desktop entry and icon: Wayland compositors match
@@ -24,8 +30,12 @@ int main(int argc, char** argv) {
     const QString desktopId = QStringLiteral(HMI_DESKTOP_ID);
     QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
+    // The language is chosen before anything is shown or printed.
+    const translations::Language language =
+        translations::ChooseLanguage(RequestedLanguage(QCoreApplication::arguments()));
+    if (!translations::Install(app, language) && language == translations::Language::English)
+        std::fputs("hmi-editor: hmi-editor_en.qm was not found; the texts stay Chinese\n", stderr);
     if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
-    translations::InstallQtTranslations(app);
     try {
         TForm1 window;
         window.SetDotView(dotviewsetting::Load());
@@ -34,12 +44,13 @@ int main(int argc, char** argv) {
         window.rememberZoom = windowsettings::SaveZoom;
         window.RestoreWorkspace(windowsettings::LoadWorkspace());
         window.rememberWorkspace = windowsettings::SaveWorkspace;
+        window.rememberLanguage = translations::SaveLanguage;
         window.show();
         window.OfferRecovery();
         if (!options.File.isEmpty()) window.OpenFile(options.File);
         return app.exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("文本编辑软件"), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, TForm1::CaptionNoProject(), QString::fromLocal8Bit(error.what()));
     }
     return 0;
 }

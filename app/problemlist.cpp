@@ -1,22 +1,25 @@
 #include "app/problemlist.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QTableWidget>
 
 #include "text/translated.h"
 
 ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("ProblemDock"));
-    setWindowTitle(QStringLiteral("检查项目"));
+    setWindowTitle(tr("检查项目"));
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("ProblemTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("画面"), QStringLiteral("元件"), QStringLiteral("问题")});
+    table_->setHorizontalHeaderLabels({tr("画面"), tr("元件"), tr("问题")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setColumnWidth(0, 40);
-    table_->setColumnWidth(1, 40);
+    // The number columns are narrow, yet wide enough for their headings in
+    // every language.
+    for (int column : {0, 1})
+        table_->setColumnWidth(column, std::max(40, table_->horizontalHeader()->sectionSizeHint(column)));
     table_->horizontalHeader()->setStretchLastSection(true);
     setWidget(table_);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -36,6 +39,6 @@ void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems) 
         table_->setItem(row, 1, number(p.Element));
         table_->setItem(row, 2, new QTableWidgetItem(hmi::Translated(hmi::ProblemText(p))));
     }
-    setWindowTitle(problems.empty() ? QStringLiteral("检查项目：没有问题")
-                                    : QStringLiteral("检查项目：%1 个问题").arg(problems.size()));
+    setWindowTitle(problems.empty() ? tr("检查项目：没有问题")
+                                    : tr("检查项目：%1 个问题").arg(problems.size()));
 }

@@ -26,9 +26,9 @@ void TForm1::wireReport() {
         return action;
     };
     if (file) file->insertSeparator(N10);
-    ExportPdfAction = add("ExportPdfAction", QStringLiteral("导出 PDF…"));
-    PrintPreviewAction = add("PrintPreviewAction", QStringLiteral("打印预览"));
-    PrintAction = add("PrintAction", QStringLiteral("打印…"));
+    ExportPdfAction = add("ExportPdfAction", tr("导出 PDF…"));
+    PrintPreviewAction = add("PrintPreviewAction", tr("打印预览"));
+    PrintAction = add("PrintAction", tr("打印…"));
     PrintAction->setShortcut(QKeySequence::Print);
     if (file) file->insertSeparator(N10);
     connect(ExportPdfAction, &QAction::triggered, this, &TForm1::ExportPdfClick);
@@ -36,16 +36,16 @@ void TForm1::wireReport() {
     connect(PrintAction, &QAction::triggered, this, &TForm1::PrintClick);
 
     askPdfFileName = [this] {
-        return runFileDialog(true, QStringLiteral("导出 PDF"), QStringLiteral("PDF   (*.pdf)"), QStringLiteral("pdf"));
+        return runFileDialog(true, tr("导出 PDF"), QStringLiteral("PDF   (*.pdf)"), QStringLiteral("pdf"));
     };
     askPrintSettings = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("打印"));
+        dialog.setWindowTitle(tr("打印"));
         return dialog.exec() == QDialog::Accepted;
     };
     showPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
         QPrintPreviewDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("打印预览"));
+        dialog.setWindowTitle(tr("打印预览"));
         connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* shown) { paint(*shown); });
         dialog.exec();
     };
@@ -65,7 +65,7 @@ void TForm1::PrintClick() {
     if (!askPrintSettings || !askPrintSettings(target)) return;
     const QPageRanges pages = target.printRange() == QPrinter::PageRange ? target.pageRanges() : QPageRanges();
     if (!hmi::report::PaintReport(reportSource(), target, pages))
-        showMessage(QStringLiteral("打印"), QStringLiteral("无法在打印机“%1”上打印。").arg(target.printerName()));
+        showMessage(tr("打印"), tr("无法在打印机“%1”上打印。").arg(target.printerName()));
 }
 
 void TForm1::PrintPreviewClick() {
@@ -81,5 +81,5 @@ void TForm1::ExportPdfClick() {
     const QString path = askPdfFileName ? askPdfFileName() : QString();
     if (path.isEmpty()) return;
     if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
-        showMessage(QStringLiteral("导出 PDF"), *err);
+        showMessage(tr("导出 PDF"), *err);
 }

@@ -10,7 +10,7 @@
 #include "app/tform1.h"
 
 void TForm1::wireScreenCommands() {
-    ScreenMenu = EditMenu->addMenu(QStringLiteral("画面"));
+    ScreenMenu = EditMenu->addMenu(tr("画面"));
     ScreenMenu->setObjectName(QStringLiteral("ScreenMenu"));
     const struct {
         QAction** action;
@@ -18,11 +18,11 @@ void TForm1::wireScreenCommands() {
         QString caption;
         void (TForm1::*handler)();
     } commands[] = {
-        {&ScreenInsert, "ScreenInsert", QStringLiteral("插入画面"), &TForm1::ScreenInsertClick},
-        {&ScreenDuplicate, "ScreenDuplicate", QStringLiteral("复制画面"), &TForm1::ScreenDuplicateClick},
-        {&ScreenMoveUp, "ScreenMoveUp", QStringLiteral("上移"), &TForm1::ScreenMoveUpClick},
-        {&ScreenMoveDown, "ScreenMoveDown", QStringLiteral("下移"), &TForm1::ScreenMoveDownClick},
-        {&ScreenDelete, "ScreenDelete", QStringLiteral("删除所选画面"), &TForm1::ScreenDeleteClick},
+        {&ScreenInsert, "ScreenInsert", tr("插入画面"), &TForm1::ScreenInsertClick},
+        {&ScreenDuplicate, "ScreenDuplicate", tr("复制画面"), &TForm1::ScreenDuplicateClick},
+        {&ScreenMoveUp, "ScreenMoveUp", tr("上移"), &TForm1::ScreenMoveUpClick},
+        {&ScreenMoveDown, "ScreenMoveDown", tr("下移"), &TForm1::ScreenMoveDownClick},
+        {&ScreenDelete, "ScreenDelete", tr("删除所选画面"), &TForm1::ScreenDeleteClick},
     };
     for (const auto& c : commands) {
         QAction* action = addMenuAction(ScreenMenu, c.name, c.caption);

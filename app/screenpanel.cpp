@@ -22,11 +22,11 @@ const QString kBlankFill = QStringLiteral("1");
 }  // namespace
 
 ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
-    : HoverGroupBox(QStringLiteral("画面属性"), parent), host_(host) {
+    : HoverGroupBox(tr("画面属性"), parent), host_(host) {
     setObjectName(QStringLiteral("GroupBoxPAGE"));
     resize(601, 305);
 
-    auto* label16 = new QLabel(QStringLiteral("画面描述 ："), this);
+    auto* label16 = new QLabel(tr("画面描述 ："), this);
     label16->setObjectName(QStringLiteral("Label16"));
     label16->move(24, 152);
     Edit3 = new QLineEdit(this);
@@ -44,12 +44,12 @@ ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
         int y;
     };
     const NumberRow rows[] = {
-        {&MaskEdit29, &UpDown29, "MaskEdit29", "UpDown29", "StaticText17", QStringLiteral("画面号 :"),
+        {&MaskEdit29, &UpDown29, "MaskEdit29", "UpDown29", "StaticText17", tr("画面号 :"),
          MaskEdit::Accept::DigitsOrSign, 40},
         {&MaskEdit26, &UpDown26, "MaskEdit26", "UpDown26", "StaticText15",
-         QStringLiteral("按\"∧\"键至画面号 :"), MaskEdit::Accept::Digits, 76},
+         tr("按\"∧\"键至画面号 :"), MaskEdit::Accept::Digits, 76},
         {&MaskEdit27, &UpDown27, "MaskEdit27", "UpDown27", "StaticText16",
-         QStringLiteral("按\"∨\"键至画面号 :"), MaskEdit::Accept::Digits, 112},
+         tr("按\"∨\"键至画面号 :"), MaskEdit::Accept::Digits, 112},
     };
     for (const NumberRow& row : rows) {
         auto* caption = new QLabel(row.caption, this);
@@ -70,7 +70,7 @@ ScreenPanel::ScreenPanel(PanelHost& host, QWidget* parent)
     MaskEdit26->setText(QStringLiteral("1"));
     MaskEdit27->setText(QStringLiteral("2"));
 
-    BitBtn3 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn3 = new QPushButton(tr("确定"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(232, 200, 75, 25);
 
@@ -122,13 +122,13 @@ std::optional<std::string> ScreenPanel::CheckConfirm(const hmi::EditorState& pen
         int value;
         QString field;
     } numbers[] = {
-        {pending.PendingScreenNumber, QStringLiteral("画面号")},
-        {pending.PendingUpScreen, QStringLiteral("按\"∧\"键至画面号")},
-        {pending.PendingDownScreen, QStringLiteral("按\"∨\"键至画面号")},
+        {pending.PendingScreenNumber, tr("画面号")},
+        {pending.PendingUpScreen, tr("按\"∧\"键至画面号")},
+        {pending.PendingDownScreen, tr("按\"∨\"键至画面号")},
     };
     for (const auto& n : numbers) {
         if (n.value >= 0 && n.value <= hmi::MaxScreens) continue;
-        host_.reportError(QStringLiteral("%1 %2 超出范围：项目文件只能保存 0 到 %3 的画面号，未作修改。")
+        host_.reportError(tr("%1 %2 超出范围：项目文件只能保存 0 到 %3 的画面号，未作修改。")
                               .arg(n.field)
                               .arg(n.value)
                               .arg(hmi::MaxScreens));
@@ -142,7 +142,7 @@ std::optional<std::string> ScreenPanel::CheckConfirm(const hmi::EditorState& pen
         return std::nullopt;
     }
     if (!hmi::DescriptionIsKept(*bytes)) {
-        host_.reportError(QStringLiteral("画面描述不能以“览览”开头：项目文件读回时会把它当作描述的结束，"
+        host_.reportError(tr("画面描述不能以“览览”开头：项目文件读回时会把它当作描述的结束，"
                                          "本画面及其后画面的描述都会丢失。未作修改。"));
         return std::nullopt;
     }

@@ -7,7 +7,7 @@
 #include "simulatorwindow/simulatorwindow.h"
 
 void TForm1::wireSimulator() {
-    SimulateAction = addMenuAction(ToolsMenu, "SimulateAction", QStringLiteral("模拟运行"));
+    SimulateAction = addMenuAction(ToolsMenu, "SimulateAction", tr("模拟运行"));
     SimulateAction->setShortcut(QKeySequence(Qt::Key_F5));
     connect(SimulateAction, &QAction::triggered, this, &TForm1::SimulateClick);
 }

@@ -68,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireClipboard();
     wireLcdCommands(client);
     wireZoom();
+    wireLanguage();
     wireSimulator();
     wireFindReplace();
     wireScreenCommands();
@@ -90,10 +91,10 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
-QString TForm1::CaptionNoProject() { return QStringLiteral("文本编辑软件"); }
-QString TForm1::CaptionUnnamed() { return QStringLiteral("文本编辑软件  【未命名文档】"); }
+QString TForm1::CaptionNoProject() { return tr("文本编辑软件"); }
+QString TForm1::CaptionUnnamed() { return tr("文本编辑软件  【未命名文档】"); }
 QString TForm1::CaptionForFile(const QString& path) {
-    return QStringLiteral("文本编辑软件  【") + path + QStringLiteral("】");
+    return tr("文本编辑软件  【%1】").arg(path);
 }
 
 QAction* TForm1::addMenuAction(QWidget* menu, const char* name, const QString& caption) {
@@ -107,25 +108,25 @@ void TForm1::createMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("文件"));
+    QMenu* file = MainMenu1->addMenu(tr("文件"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    N5 = addMenuAction(file, "N5", QStringLiteral("新建"));
-    N6 = addMenuAction(file, "N6", QStringLiteral("打开"));
-    N8 = addMenuAction(file, "N8", QStringLiteral("保存"));
-    N7 = addMenuAction(file, "N7", QStringLiteral("关闭"));
-    N9 = addMenuAction(file, "N9", QStringLiteral("另存为"));
-    N11 = addMenuAction(file, "N11", QStringLiteral("下载数据"));
-    N10 = addMenuAction(file, "N10", QStringLiteral("退出"));
+    N5 = addMenuAction(file, "N5", tr("新建"));
+    N6 = addMenuAction(file, "N6", tr("打开"));
+    N8 = addMenuAction(file, "N8", tr("保存"));
+    N7 = addMenuAction(file, "N7", tr("关闭"));
+    N9 = addMenuAction(file, "N9", tr("另存为"));
+    N11 = addMenuAction(file, "N11", tr("下载数据"));
+    N10 = addMenuAction(file, "N10", tr("退出"));
 
-    EditMenu = MainMenu1->addMenu(QStringLiteral("编辑"));
+    EditMenu = MainMenu1->addMenu(tr("编辑"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
 
-    ToolsMenu = MainMenu1->addMenu(QStringLiteral("工具"));
+    ToolsMenu = MainMenu1->addMenu(tr("工具"));
     ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
-    N12 = addMenuAction(ToolsMenu, "N12", QStringLiteral("报警列表"));
+    N12 = addMenuAction(ToolsMenu, "N12", tr("报警列表"));
 
     // "关于" is a menu title that acts by itself.
-    N4 = addMenuAction(MainMenu1, "N4", QStringLiteral("关于"));
+    N4 = addMenuAction(MainMenu1, "N4", tr("关于"));
 
     // The usual keys; Delete stays with the preview's keyboard sink.
     N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -166,15 +167,16 @@ void TForm1::FormCreate() {
     // beside the scroll bar.
     StringGrid1->setColumnWidth(0, 40);
     StringGrid1->setColumnWidth(1, 145);
-    StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("画面")));
-    StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("描述")));
+    // The number column's heading is the screen list's own: narrow.
+    StringGrid1->setItem(0, 0, new QTableWidgetItem(QCoreApplication::translate("ScreenList", "画面")));
+    StringGrid1->setItem(0, 1, new QTableWidgetItem(tr("描述")));
 
     for (int n = 1; n <= 8; ++n) ComboBox9->addItem(QStringLiteral("COM%1").arg(n));
     ComboBox10->addItems({QStringLiteral("RS232<->PLC"), QStringLiteral("RS422<->PLC")});
-    ComboBox11->addItems({QStringLiteral("从不"), QStringLiteral("1分钟后"), QStringLiteral("2分钟后"),
-                          QStringLiteral("3分钟后"), QStringLiteral("5分钟后"), QStringLiteral("10分钟后"),
-                          QStringLiteral("15分钟后"), QStringLiteral("20分钟后"), QStringLiteral("30分钟后"),
-                          QStringLiteral("45分钟后"), QStringLiteral("1小时后")});
+    ComboBox11->addItems({tr("从不"), tr("1分钟后"), tr("2分钟后"),
+                          tr("3分钟后"), tr("5分钟后"), tr("10分钟后"),
+                          tr("15分钟后"), tr("20分钟后"), tr("30分钟后"),
+                          tr("45分钟后"), tr("1小时后")});
     SettingsToControls();
 
     // The settings controls hold the panel-wide settings; each change is a
@@ -289,10 +291,10 @@ void TForm1::N10Click() {
 
 void TForm1::N4Click() {
     showMessage(QStringLiteral("KESTRA V1.0 "),
-                QStringLiteral("HMI 文本屏画面编辑器，由 HmiEditor 开源项目制作。"));
+                tr("HMI 文本屏画面编辑器，由 HmiEditor 开源项目制作。"));
 }
 
-void TForm1::reportError(const QString& message) { showMessage(QStringLiteral("错误"), message); }
+void TForm1::reportError(const QString& message) { showMessage(tr("错误"), message); }
 
 void TForm1::showMessage(const QString& title, const QString& text) { ShowMessage(this, messageSink, title, text); }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/translations.h"
 #include "model/editorstate.h"
 #include "model/project.h"
 #include "canvas/canvashost.h"
@@ -172,6 +173,19 @@ public:
     QAction* ViewZoomIn = nullptr;
     QAction* ViewZoomOut = nullptr;
     QAction* ViewZoomFit = nullptr;
+
+    // 视图 → 语言 → 中文 / English (app/languagecommands.cpp): the language
+    // chosen last is checked. Choosing the other one remembers it and offers
+    // to restart the program, which takes it into effect: a yes closes the
+    // window as 退出 does (asking about unsaved changes; a cancel there
+    // cancels the restart) and starts the program again with the project's
+    // file. Program start sets rememberLanguage; tests replace the others.
+    void ChooseLanguage(translations::Language language);
+    std::function<void(translations::Language)> rememberLanguage;
+    std::function<bool()> askRestartForLanguage;
+    std::function<void(const QString& file)> restartProgram;
+    QAction* ViewLanguageChinese = nullptr;
+    QAction* ViewLanguageEnglish = nullptr;
 
     // The docks' places (app/docks.cpp): restored from a state saved by an
     // earlier run (docks made later take their place when made), and the
@@ -424,6 +438,7 @@ private:
     void createStatusBar();
     void wireTools();
     void wireZoom();
+    void wireLanguage();
     void armTool(hmi::ElementKind kind);
     // A dock of this window: placed where it was last (or by default to the
     // right of the form), hidden until shown.
@@ -492,6 +507,7 @@ private:
     LcdDotView* dotView_ = nullptr;
     hmi::IncrementalCheck check_;
     SimulatorWindow* simulator_ = nullptr;
+    translations::Language chosenLanguage_ = translations::Language::Chinese;
 };
 
 // The window's one instance while it exists.

@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString NoScreenHint = QStringLiteral("请先新建画面");
+// The hint of a tool chosen while there is no screen to place it on.
+QString NoScreenHint() { return TForm1::tr("请先新建画面"); }
 
 }  // namespace
 
@@ -26,11 +27,12 @@ void TForm1::createTools(QWidget* client) {
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     clientLayout_->addRegion(GroupBox3, QRect(680, 32, 145, 169), FormLayout::FollowRight);
 
+    // Two lines where a language needs them: the buttons are narrow.
     struct Tool { const char* name; QString caption; };
     const Tool tools[6] = {
-        {"SpeedButton1", QStringLiteral("文本")},   {"SpeedButton2", QStringLiteral("指示灯")},
-        {"SpeedButton3", QStringLiteral("寄存器")}, {"SpeedButton4", QStringLiteral("功能键")},
-        {"SpeedButton5", QStringLiteral("棒状图")}, {"SpeedButton6", QStringLiteral("动态文本")},
+        {"SpeedButton1", tr("文本")},   {"SpeedButton2", tr("指示灯")},
+        {"SpeedButton3", tr("寄存器")}, {"SpeedButton4", tr("功能键")},
+        {"SpeedButton5", tr("棒状图")}, {"SpeedButton6", tr("动态文本")},
     };
     // Laid out two to a row: text and dynamic text first, as the kinds pair up.
     const int order[6] = {0, 5, 1, 2, 3, 4};
@@ -46,7 +48,7 @@ void TForm1::createTools(QWidget* client) {
         SpeedButtons[static_cast<std::size_t>(order[i])] = button;
     }
 
-    ToolDisarm = new QAction(QStringLiteral("取消工具"), this);
+    ToolDisarm = new QAction(tr("取消工具"), this);
     ToolDisarm->setObjectName(QStringLiteral("ToolDisarm"));
     ToolDisarm->setShortcut(QKeySequence(Qt::Key_Escape));
     ToolDisarm->setEnabled(false);  // Esc is the fields' own while no tool is armed
@@ -93,7 +95,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::armTool(hmi::ElementKind kind) {
     tools_->ArmTool(kind);
-    if (state_.Tool == hmi::KindNone) status_->ShowHint(NoScreenHint);
+    if (state_.Tool == hmi::KindNone) status_->ShowHint(NoScreenHint());
     SyncTools();
 }
 
@@ -119,7 +121,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
     // says why nothing is placed; so does any click while the list is empty.
     const bool armed = state_.Tool != hmi::KindNone;
     tools_->ImageMouseUp(x, y);
-    if (!hasCurrentScreen() && (armed || project().ScreenCount == 0)) status_->ShowHint(NoScreenHint);
+    if (!hasCurrentScreen() && (armed || project().ScreenCount == 0)) status_->ShowHint(NoScreenHint());
     SyncTools();
 }
 

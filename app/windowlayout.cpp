@@ -67,7 +67,7 @@ QWidget* TForm1::createClient() {
 }
 
 void TForm1::createScreenList(QWidget* client) {
-    GroupBox1 = new QGroupBox(QStringLiteral("画面"), client);
+    GroupBox1 = new QGroupBox(tr("画面"), client);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     clientLayout_->addRegion(GroupBox1, QRect(0, 32, 217, 489), Anchor::GrowHeight);
     auto* inside = new FormLayout(GroupBox1, QSize(217, 489));
@@ -86,10 +86,10 @@ void TForm1::createScreenList(QWidget* client) {
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     inside->addRegion(StringGrid1, QRect(8, 16, 201, 433), Anchor::GrowHeight);
 
-    BitBtn1 = new QPushButton(QStringLiteral("新建"), GroupBox1);
+    BitBtn1 = new QPushButton(tr("新建"), GroupBox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     inside->addRegion(BitBtn1, QRect(32, 456, 49, 25), Anchor::FollowBottom);
-    BitBtn2 = new QPushButton(QStringLiteral("删除"), GroupBox1);
+    BitBtn2 = new QPushButton(tr("删除"), GroupBox1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     inside->addRegion(BitBtn2, QRect(128, 456, 49, 25), Anchor::FollowBottom);
 }
@@ -97,7 +97,7 @@ void TForm1::createScreenList(QWidget* client) {
 void TForm1::createPreview(QWidget* client) {
     // The preview frame is the scroll area's widget; its own place in the
     // client is the scroll area's.
-    GroupBox2 = new QGroupBox(QStringLiteral("屏幕"));
+    GroupBox2 = new QGroupBox(tr("屏幕"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->resize(449, 169);
     canvas_ = new LcdPreview(GroupBox2, *document_, state_);
@@ -135,14 +135,14 @@ void TForm1::createBottomRow(QWidget* client) {
     Label21->setObjectName(QStringLiteral("Label21"));
     clientLayout_->addRegion(Label21, QRect(8, 528, 206, 16), Anchor::FollowBottom);
 
-    CheckBox7 = new QCheckBox(QStringLiteral("蜂鸣器"), client);
+    CheckBox7 = new QCheckBox(tr("蜂鸣器"), client);
     CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
     clientLayout_->addRegion(CheckBox7, QRect(392, 520, 80, 25), Anchor::FollowBottom | Anchor::FollowCentre);
 
     // The link-type list is 10 pixels wider than on the form, so that
     // "RS232<->PLC" shows whole; the lists and their label move 10 pixels
     // left to keep the row flush with the panel's right edge.
-    Label22 = new QLabel(QStringLiteral("屏幕保护      "), client);
+    Label22 = new QLabel(tr("屏幕保护      "), client);
     Label22->setObjectName(QStringLiteral("Label22"));
     clientLayout_->addRegion(Label22, QRect(QPoint(470, 524), Label22->sizeHint()),
                              Anchor::FollowBottom | Anchor::FollowCentre);

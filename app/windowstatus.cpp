@@ -12,12 +12,12 @@ namespace {
 
 QString KindName(int kind) {
     switch (kind) {
-    case hmi::KindText: return QStringLiteral("文本");
-    case hmi::KindDynamicText: return QStringLiteral("动态文本");
-    case hmi::KindLamp: return QStringLiteral("指示灯");
-    case hmi::KindRegister: return QStringLiteral("寄存器");
-    case hmi::KindFunctionKey: return QStringLiteral("功能键");
-    case hmi::KindBarGraph: return QStringLiteral("棒状图");
+    case hmi::KindText: return WindowStatus::tr("文本");
+    case hmi::KindDynamicText: return WindowStatus::tr("动态文本");
+    case hmi::KindLamp: return WindowStatus::tr("指示灯");
+    case hmi::KindRegister: return WindowStatus::tr("寄存器");
+    case hmi::KindFunctionKey: return WindowStatus::tr("功能键");
+    case hmi::KindBarGraph: return WindowStatus::tr("棒状图");
     default: return QString();
     }
 }
@@ -50,8 +50,8 @@ QString WindowStatus::CellText(QPoint cell) { return QStringLiteral("X: %1  Y: %
 
 QString WindowStatus::SelectionText(int e, int kind, int selected) {
     if (e < 1) return QString();
-    QString text = QStringLiteral("元件 %1 %2").arg(e).arg(KindName(kind)).trimmed();
-    if (selected > 1) text += QStringLiteral("（共选中 %1 个）").arg(selected);
+    QString text = tr("元件 %1 %2").arg(e).arg(KindName(kind)).trimmed();
+    if (selected > 1) text += tr("（共选中 %1 个）").arg(selected);
     return text;
 }
 

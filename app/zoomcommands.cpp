@@ -10,12 +10,12 @@
 void TForm1::wireZoom() {
     QMenu* view = findChild<QMenu*>(QStringLiteral("ViewMenu"));
     view->addSeparator();
-    ViewZoomIn = addMenuAction(view, "ViewZoomIn", QStringLiteral("放大"));
+    ViewZoomIn = addMenuAction(view, "ViewZoomIn", tr("放大"));
     // Ctrl+= as well: '+' needs Shift on most keyboards.
     ViewZoomIn->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    ViewZoomOut = addMenuAction(view, "ViewZoomOut", QStringLiteral("缩小"));
+    ViewZoomOut = addMenuAction(view, "ViewZoomOut", tr("缩小"));
     ViewZoomOut->setShortcut(QKeySequence::ZoomOut);
-    ViewZoomFit = addMenuAction(view, "ViewZoomFit", QStringLiteral("适合窗口"));
+    ViewZoomFit = addMenuAction(view, "ViewZoomFit", tr("适合窗口"));
     ViewZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     ViewZoomFit->setCheckable(true);
     ViewZoomFit->setChecked(true);

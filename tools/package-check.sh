@@ -50,6 +50,11 @@ step "hmitool --version from PATH"
 [ "$(hmitool --version)" = "hmitool $version" ] || fail "hmitool --version: $(hmitool --version)"
 [ "$(hmi-editor --version)" = "hmi-editor $version" ] || fail "hmi-editor --version"
 
+step "the English translation is installed and found"
+grep -q "^/usr/share/hmi-editor/translations/hmi-editor_en.qm\$" "$tmp/files" || fail "hmi-editor_en.qm is not installed"
+XDG_CONFIG_HOME="$tmp/config" hmi-editor --lang en --help | grep -q "Screen editor for HMI text panels" ||
+  fail "hmi-editor --lang en --help is not in English"
+
 step "hmitool build and render without --fonts in an empty folder"
 work="$tmp/empty"
 mkdir "$work"

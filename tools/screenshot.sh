@@ -4,7 +4,11 @@
 # 1920 x 1080 with the problem list docked, drawn offscreen. Needs a build
 # in build/ (bash tools/dev.sh test, or cmake --build build).
 #
-#   bash tools/screenshot.sh [WIDTHxHEIGHT] [OUT.png] [--dots]
+#   bash tools/screenshot.sh [WIDTHxHEIGHT] [OUT.png] [--dots] [--lang en|zh]
+#
+# With --lang en the window is in English (docs/window-english.png is made
+# with "1280x800 docs/window-english.png --lang en"; the translation is taken
+# from build/bin/translations).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 size=${1:-1920x1080}

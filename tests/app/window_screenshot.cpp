@@ -3,13 +3,14 @@
 // problem list docked, the window at a given size. tools/screenshot.sh
 // makes the README's picture with it.
 //
-//   window_screenshot PROJECT.hmi OUT.png [WIDTHxHEIGHT] [--dots]
+//   window_screenshot PROJECT.hmi OUT.png [WIDTHxHEIGHT] [--dots] [--lang en|zh]
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "app/commandline.h"
 #include "app/tform1.h"
 #include "app/translations.h"
 
@@ -17,11 +18,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: window_screenshot PROJECT.hmi OUT.png [WIDTHxHEIGHT] [--dots]\n");
+        std::fprintf(stderr, "usage: window_screenshot PROJECT.hmi OUT.png [WIDTHxHEIGHT] [--dots] [--lang en|zh]\n");
         return 2;
     }
     QStandardPaths::setTestModeEnabled(true);  // no recovery copy or recent file of the user's
-    translations::InstallQtTranslations(app);
+    // Chinese unless asked otherwise, never the language remembered by the user.
+    const std::optional<translations::Language> language = translations::LanguageFromCode(RequestedLanguage(args));
+    if (!translations::Install(app, language.value_or(translations::Language::Chinese)))
+        std::fprintf(stderr, "window_screenshot: a translation was not found\n");
     QSize size(1920, 1080);
     if (args.size() > 3 && args[3].contains('x'))
         size = QSize(args[3].section('x', 0, 0).toInt(), args[3].section('x', 1, 1).toInt());

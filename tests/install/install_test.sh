@@ -35,6 +35,7 @@ if [ "$editor" = ON ]; then
     share/man/man1/hmi-editor.1.gz
     share/metainfo/$id.metainfo.xml
     share/mime/packages/$id.xml
+    share/hmi-editor/translations/hmi-editor_en.qm
   )
 fi
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -47,6 +48,9 @@ $(diff <(echo "$wanted") <(echo "$actual") || true)"
 [ "$("$prefix/bin/hmitool" --version)" = "hmitool $version" ] || fail "hmitool --version"
 if [ "$editor" = ON ]; then
   [ "$("$prefix/bin/hmi-editor" --version)" = "hmi-editor $version" ] || fail "hmi-editor --version"
+  # The installed English is found from the program's own folder.
+  help=$(XDG_CONFIG_HOME="$tmp/config" "$prefix/bin/hmi-editor" --lang en --help)
+  grep -q "Screen editor for HMI text panels" <<<"$help" || fail "hmi-editor --lang en --help is not English: $help"
 fi
 
 # From an empty folder, without --fonts, hmitool takes the installed fonts:

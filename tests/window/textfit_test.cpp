@@ -3,7 +3,8 @@
 // property panel shown in turn, and the docks), the simulator and the find
 // window shows its whole text. Run at the opening size and on the screen at
 // hand (ctest runs it on the usual screen, at QT_SCALE_FACTOR=2 and on a
-// 1366 x 768 screen), with the longest texts the controls can hold.
+// 1366 x 768 screen), with the longest texts the controls can hold; and so
+// again in English (HMI_TEST_LANGUAGE=en installs the translation first).
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include "app/problemlist.h"
 #include "app/screenpanel.h"
 #include "app/tform1.h"
+#include "app/translations.h"
 #include "devicetable/devicetabledock.h"
 #include "download/statustexts.h"
 #include "findreplace/findreplacewindow.h"
@@ -202,7 +204,11 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        if (qgetenv("HMI_TEST_LANGUAGE") == "en")
+            QVERIFY(translations::Install(*QCoreApplication::instance(), translations::Language::English));
+    }
 
     void mainWindowWithEveryPanel() {
         TForm1 w;
