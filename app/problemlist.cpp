@@ -1,10 +1,14 @@
 #include "app/problemlist.h"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "text/translated.h"
+
+namespace {
+constexpr int MessageColumn = 2;
+}  // namespace
 
 ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("ProblemDock"));
@@ -21,6 +25,11 @@ ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     for (int column : {0, 1})
         table_->setColumnWidth(column, std::max(40, table_->horizontalHeader()->sectionSizeHint(column)));
     table_->horizontalHeader()->setStretchLastSection(true);
+    // A message longer than its column wraps onto more lines of its row
+    // instead of being cut, however narrow the dock.
+    table_->setWordWrap(true);
+    table_->setTextElideMode(Qt::ElideNone);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setWidget(table_);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row < 0 || row >= static_cast<int>(problems_.size())) return;
@@ -37,7 +46,7 @@ void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems) 
         const hmi::ProjectProblem& p = problems_[static_cast<std::size_t>(row)];
         table_->setItem(row, 0, number(p.Position));
         table_->setItem(row, 1, number(p.Element));
-        table_->setItem(row, 2, new QTableWidgetItem(hmi::Translated(hmi::ProblemText(p))));
+        table_->setItem(row, MessageColumn, new QTableWidgetItem(hmi::Translated(hmi::ProblemText(p))));
     }
     setWindowTitle(problems.empty() ? tr("检查项目：没有问题")
                                     : tr("检查项目：%1 个问题").arg(problems.size()));

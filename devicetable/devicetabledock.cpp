@@ -1,5 +1,7 @@
 #include "devicetable/devicetabledock.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -7,9 +9,35 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "devicetable/devicetablemodel.h"
+#include "devices/devicetable.h"
+#include "devices/elementdevices.h"
+#include "model/project.h"
+
+namespace {
+
+// The widest of the fixed words column `column` shows (element kinds,
+// uses), with the cell's margins; 0 for columns of other texts.
+int WidestWord(const QFontMetrics& metrics, int column) {
+    std::vector<const char*> words;
+    if (column == hmi::ColumnKind)
+        for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) words.push_back(hmi::ElementKindName(kind));
+    if (column == hmi::ColumnRole)
+        for (int role = static_cast<int>(hmi::DeviceRole::Shows); role <= static_cast<int>(hmi::DeviceRole::NoAction);
+             ++role)
+            words.push_back(hmi::DeviceRoleName(static_cast<hmi::DeviceRole>(role)));
+    constexpr int CellMargins = 12;
+    int widest = 0;
+    for (const char* word : words)
+        widest = std::max(widest, metrics.horizontalAdvance(QCoreApplication::translate("DeviceTable", word)));
+    return widest > 0 ? widest + CellMargins : 0;
+}
+
+}  // namespace
 
 DeviceTableDock::DeviceTableDock(const hmi::Project& project, QWidget* parent)
     : QDockWidget(parent), project_(project), model_(new DeviceTableModel(this)) {
@@ -37,7 +65,11 @@ DeviceTableDock::DeviceTableDock(const hmi::Project& project, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
     const int widths[hmi::DeviceColumnCount] = {64, 40, 40, 40, 64, 56, 0};
-    for (int c = 0; c + 1 < hmi::DeviceColumnCount; ++c) table_->setColumnWidth(c, widths[c]);
+    // At least as wide as their headings and, for the kind and the use,
+    // their longest word, in every language.
+    for (int c = 0; c + 1 < hmi::DeviceColumnCount; ++c)
+        table_->setColumnWidth(c, std::max({widths[c], table_->horizontalHeader()->sectionSizeHint(c),
+                                            WidestWord(table_->fontMetrics(), c)}));
     table_->horizontalHeader()->setStretchLastSection(true);
 
     auto* top = new QHBoxLayout;

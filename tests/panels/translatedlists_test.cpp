@@ -46,7 +46,7 @@ private slots:
 
     void keyListShowsTheTranslatedEntriesInOrder() {
         PanelFixture rig(hmi::KindFunctionKey);
-        QComboBox* list = rig.window.GroupBoxFun->ComboBox4;
+        QComboBox* list = rig.window.GroupBoxFun()->ComboBox4;
         QCOMPARE(list->count(), 8);
         for (int i = 0; i < list->count(); ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(EnglishKeys[i]));
     }
@@ -59,7 +59,7 @@ private slots:
         QFETCH(int, key);
         PanelFixture rig(hmi::KindFunctionKey);
         if (key == 0) rig.Edit(1, [](hmi::Element& el) { el.Key = 3; });  // so that choosing changes it
-        Choose(rig.window.GroupBoxFun->ComboBox4, key);
+        Choose(rig.window.GroupBoxFun()->ComboBox4, key);
         QCOMPARE(rig.Element(1).Key, key);
     }
 
@@ -76,8 +76,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, key);
         PanelFixture rig(hmi::KindFunctionKey);
-        Choose(rig.window.GroupBoxFun->ComboBox4, 2);
-        TypeIntoList(rig.window.GroupBoxFun->ComboBox4, typed);
+        Choose(rig.window.GroupBoxFun()->ComboBox4, 2);
+        TypeIntoList(rig.window.GroupBoxFun()->ComboBox4, typed);
         QCOMPARE(rig.Element(1).Key, key);
     }
 
@@ -86,7 +86,7 @@ private slots:
         rig.Edit(1, [](hmi::Element& el) { el.Key = 6; });
         const int steps = rig.window.document().undoStack().count();
         rig.Select(1);
-        QCOMPARE(rig.window.GroupBoxFun->ComboBox4->currentText(), QStringLiteral("'ENT' key"));
+        QCOMPARE(rig.window.GroupBoxFun()->ComboBox4->currentText(), QStringLiteral("'ENT' key"));
         QCOMPARE(rig.Element(1).Key, 6);
         QCOMPARE(rig.window.document().undoStack().count(), steps);
     }

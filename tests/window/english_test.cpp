@@ -115,6 +115,7 @@ hmi::Project AsciiProject() {
         hmi::PlaceElement(s, e, kind, 20, e);  // past the edge: problems to list
         s.element(e).DeviceNumber = 100 + e;
         s.element(e).Text = "Temp";
+        for (std::string& value : s.element(e).ValueTexts) value = "Off";  // over the default 文字串
         ++e;
     }
     return project;

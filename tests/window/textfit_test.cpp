@@ -33,6 +33,7 @@
 #include "model/operations.h"
 #include "simulatorwindow/simulatorwindow.h"
 #include "text/gbkencode.h"
+#include "text/translated.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ bool HintFits(QLineEdit* edit, QString* why) {
 }
 
 // Every column shows its heading and cells whole, inside the viewport.
+// The height a row's texts need at the columns' widths, as the view
+// measures it (a protected measure, reached through a member pointer).
+struct RowMeasure : QTableView {
+    using QTableView::sizeHintForRow;
+};
+int NeededRowHeight(const QTableView* table, int row) {
+    int (QTableView::*measure)(int) const = &RowMeasure::sizeHintForRow;
+    return (table->*measure)(row);
+}
+
 bool ColumnsFit(QTableView* table, QString* why) {
     QHeaderView* header = table->horizontalHeader();
     for (int c = 0; c < table->model()->columnCount(); ++c) {
@@ -132,6 +143,26 @@ bool ColumnsFit(QTableView* table, QString* why) {
             if (!table->isRowHidden(row))
                 needed = std::max(needed, table->sizeHintForIndex(table->model()->index(row, c)).width());
         if (!header->isHidden()) needed = std::max(needed, header->sectionSizeHint(c));
+        // A table that wraps its texts shows a long one on more lines of
+        // its row: that fits when the column is inside the view and every
+        // row is as high as its wrapped texts need.
+        if (table->wordWrap() && c == table->model()->columnCount() - 1 &&
+            table->horizontalHeader()->stretchLastSection()) {
+            const int end = table->columnViewportPosition(c) + table->columnWidth(c);
+            const bool headingFits = header->isHidden() || header->sectionSizeHint(c) <= table->columnWidth(c);
+            if (end > table->viewport()->width() || !headingFits) {
+                *why = QStringLiteral("wrapped column %1 or its heading is cut (ends at %2 of %3)")
+                           .arg(c).arg(end).arg(table->viewport()->width());
+                return false;
+            }
+            for (int row = 0; row < std::min(table->model()->rowCount(), 1000); ++row) {
+                if (table->isRowHidden(row) || table->rowHeight(row) >= NeededRowHeight(table, row)) continue;
+                *why = QStringLiteral("row %1 is %2 high, its wrapped texts need %3")
+                           .arg(row).arg(table->rowHeight(row)).arg(NeededRowHeight(table, row));
+                return false;
+            }
+            continue;
+        }
         const int right = table->columnViewportPosition(c) + needed;
         if (needed > table->columnWidth(c) || right > table->viewport()->width()) {
             *why = QStringLiteral("column %1 needs %2, has %3 (ends at %4 of %5)")
@@ -228,10 +259,11 @@ private slots:
                                                    cut.join('\n')));
             }
             // The status line with each of its texts.
-            for (const std::string& text : {hmi::DownloadRunningText(100), hmi::VerifyRunningText(100),
-                                            std::string(hmi::DownloadDoneText), std::string(hmi::VerifyDoneText),
-                                            std::string(hmi::LinkFailedText), std::string(hmi::CancelledText)}) {
-                w.Label21->setText(QString::fromStdString(text));
+            // (in the language installed, as the download shows them)
+            for (const hmi::UiText& text : {hmi::DownloadRunningStatus(100), hmi::VerifyRunningStatus(100),
+                                            hmi::StatusText(hmi::DownloadDoneText), hmi::StatusText(hmi::VerifyDoneText),
+                                            hmi::StatusText(hmi::LinkFailedText), hmi::StatusText(hmi::CancelledText)}) {
+                w.Label21->setText(hmi::Translated(text));
                 QString why;
                 QVERIFY2(LabelFits(w.Label21, &why), qPrintable(w.Label21->text() + ": " + why));
             }
