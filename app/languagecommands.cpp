@@ -35,7 +35,8 @@ void TForm1::wireLanguage() {
     };
     restartProgram = [](const QString& file) {
         QStringList arguments;
-        if (!file.isEmpty()) arguments << file;
+        // After "--", a file name that begins with "-" is never an option.
+        if (!file.isEmpty()) arguments << QStringLiteral("--") << file;
         QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
         QCoreApplication::quit();
     };

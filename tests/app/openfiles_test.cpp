@@ -32,6 +32,7 @@ private slots:
         const Case cases[] = {
             {{"hmi-editor"}, std::nullopt, ""},
             {{"hmi-editor", "line 3.hmi"}, std::nullopt, "line 3.hmi"},
+            {{"hmi-editor", "--", "-old.hmi"}, std::nullopt, "-old.hmi"},  // as a restart passes a file
             {{"hmi-editor", "--help"}, 0, ""},
             {{"hmi-editor", "--version"}, 0, ""},
             {{"hmi-editor", "--bogus"}, 2, ""},
