@@ -173,10 +173,14 @@ void TForm1::FormCreate() {
 
     for (int n = 1; n <= 8; ++n) ComboBox9->addItem(QStringLiteral("COM%1").arg(n));
     ComboBox10->addItems({QStringLiteral("RS232<->PLC"), QStringLiteral("RS422<->PLC")});
-    ComboBox11->addItems({tr("从不"), tr("1分钟后"), tr("2分钟后"),
-                          tr("3分钟后"), tr("5分钟后"), tr("10分钟后"),
-                          tr("15分钟后"), tr("20分钟后"), tr("30分钟后"),
-                          tr("45分钟后"), tr("1小时后")});
+    // Typed in either language, a delay names its entry.
+    AddTranslatedChoices(ComboBox11, "TForm1",
+                         {QT_TRANSLATE_NOOP("TForm1", "从不"), QT_TRANSLATE_NOOP("TForm1", "1分钟后"),
+                          QT_TRANSLATE_NOOP("TForm1", "2分钟后"), QT_TRANSLATE_NOOP("TForm1", "3分钟后"),
+                          QT_TRANSLATE_NOOP("TForm1", "5分钟后"), QT_TRANSLATE_NOOP("TForm1", "10分钟后"),
+                          QT_TRANSLATE_NOOP("TForm1", "15分钟后"), QT_TRANSLATE_NOOP("TForm1", "20分钟后"),
+                          QT_TRANSLATE_NOOP("TForm1", "30分钟后"), QT_TRANSLATE_NOOP("TForm1", "45分钟后"),
+                          QT_TRANSLATE_NOOP("TForm1", "1小时后")});
     SettingsToControls();
 
     // The settings controls hold the panel-wide settings; each change is a

@@ -30,15 +30,29 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& 
 namespace {
 // Where a translated entry keeps its source text.
 constexpr int SourceRole = Qt::UserRole + 1;
+
+// Each entry from `first` on keeps its source text beside the shown one.
+void KeepSourceTexts(QComboBox* list, int first, std::initializer_list<const char*> sources) {
+    for (const char* source : sources) list->setItemData(first++, QString::fromUtf8(source), SourceRole);
+}
+QStringList TranslatedEntries(const char* context, std::initializer_list<const char*> sources) {
+    QStringList shown;
+    for (const char* source : sources) shown << QCoreApplication::translate(context, source);
+    return shown;
+}
 }  // namespace
+
+void AddTranslatedChoices(QComboBox* list, const char* context, std::initializer_list<const char*> sources) {
+    const int first = list->count();
+    list->addItems(TranslatedEntries(context, sources));
+    KeepSourceTexts(list, first, sources);
+}
 
 QComboBox* MakeChoiceList(QWidget* parent, const char* name, const char* context,
                           std::initializer_list<const char*> sources, QRect place) {
-    QStringList shown;
-    for (const char* source : sources) shown << QCoreApplication::translate(context, source);
-    QComboBox* list = MakeChoiceList(parent, name, shown, place);
-    int i = 0;
-    for (const char* source : sources) list->setItemData(i++, QString::fromUtf8(source), SourceRole);
+    // Filled before it becomes editable, as every choice list is.
+    QComboBox* list = MakeChoiceList(parent, name, TranslatedEntries(context, sources), place);
+    KeepSourceTexts(list, 0, sources);
     return list;
 }
 

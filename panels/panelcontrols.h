@@ -30,6 +30,10 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& 
 QComboBox* MakeChoiceList(QWidget* parent, const char* name, const char* context,
                           std::initializer_list<const char*> sources, QRect place);
 
+// Adds the program's own entries to `list` in the window's language, each
+// keeping its source text, as the list above does.
+void AddTranslatedChoices(QComboBox* list, const char* context, std::initializer_list<const char*> sources);
+
 // The position of the entry the list's text names (any letter case), or -1
 // when the text names none. A translated entry is named by its shown text
 // or by its source text.

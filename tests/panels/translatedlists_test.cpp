@@ -12,13 +12,17 @@
 
 namespace {
 
-// Shows the key list's entries in English ("'ESC' 键" as "'ESC' key"); every
-// other text stays as it is.
+// Shows the key list's entries in English ("'ESC' 键" as "'ESC' key") and
+// the screen saver's delays ("3分钟后" as "3 min"); every other text stays as
+// it is.
 class KeyListInEnglish : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
         const QString text = QString::fromUtf8(source);
+        const QString minutes = QStringLiteral("分钟后");
+        if (qstrcmp(context, "TForm1") == 0 && text.endsWith(minutes))
+            return text.chopped(minutes.size()) + QStringLiteral(" min");
         const QString key = QStringLiteral(" 键");
         if (qstrcmp(context, "FunctionKeyPanel") != 0 || !text.endsWith(key)) return QString();
         return text.chopped(key.size()) + QStringLiteral(" key");
@@ -89,6 +93,17 @@ private slots:
         QCOMPARE(rig.window.GroupBoxFun()->ComboBox4->currentText(), QStringLiteral("'ENT' key"));
         QCOMPARE(rig.Element(1).Key, 6);
         QCOMPARE(rig.window.document().undoStack().count(), steps);
+    }
+
+    // The screen saver's list of the bottom row, typed in either language.
+    void screenSaverDelayTypedInEitherLanguage() {
+        PanelFixture rig(hmi::KindFunctionKey);
+        QComboBox* list = rig.window.ComboBox11;
+        QCOMPARE(list->itemText(3), QStringLiteral("3 min"));
+        TypeIntoList(list, QStringLiteral("5分钟后"));
+        QCOMPARE(rig.window.project().ScreenSaver, 4);
+        TypeIntoList(list, QStringLiteral("10 MIN"));
+        QCOMPARE(rig.window.project().ScreenSaver, 5);
     }
 
 private:
