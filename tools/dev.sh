@@ -16,7 +16,7 @@ packages=(
   build-essential cmake pkg-config   # compiler and build
   qt6-base-dev qt6-serialport-dev     # Qt 6 Widgets, PrintSupport and serial ports
   qt6-translations-l10n               # Qt's own buttons and dialogs in Chinese
-  qt6-l10n-tools                      # lupdate and lrelease for the English translation
+  qt6-l10n-tools qt6-tools-dev        # lupdate and lrelease, and their CMake package
   libgl-dev                           # OpenGL headers Qt's CMake files ask for
   libgtest-dev googletest             # core tests
   libbenchmark-dev                    # benchmarks (built, not run)

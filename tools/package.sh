@@ -26,7 +26,7 @@ esac
 packages=(
   build-essential cmake pkg-config    # compiler and build
   qt6-base-dev qt6-serialport-dev     # Qt 6 Widgets and serial ports
-  qt6-l10n-tools                      # lrelease builds the English translation
+  qt6-l10n-tools qt6-tools-dev        # lrelease and its CMake package, for the English translation
   libgl-dev                           # OpenGL headers Qt's CMake files ask for
   unifont                             # source of the hzk16 and asc16 font files
   librsvg2-bin                        # renders the PNG icons from the SVG
