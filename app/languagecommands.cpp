@@ -24,8 +24,7 @@ void TForm1::wireLanguage() {
         group->addAction(action);
     }
     using translations::Language;
-    chosenLanguage_ = translations::Installed();
-    (chosenLanguage_ == Language::English ? ViewLanguageEnglish : ViewLanguageChinese)->setChecked(true);
+    (translations::Installed() == Language::English ? ViewLanguageEnglish : ViewLanguageChinese)->setChecked(true);
     connect(ViewLanguageChinese, &QAction::triggered, this, [this] { ChooseLanguage(Language::Chinese); });
     connect(ViewLanguageEnglish, &QAction::triggered, this, [this] { ChooseLanguage(Language::English); });
 
@@ -44,10 +43,9 @@ void TForm1::wireLanguage() {
 
 void TForm1::ChooseLanguage(translations::Language language) {
     (language == translations::Language::English ? ViewLanguageEnglish : ViewLanguageChinese)->setChecked(true);
-    if (language != chosenLanguage_) {
-        chosenLanguage_ = language;
-        if (rememberLanguage) rememberLanguage(language);
-    }
+    // An explicit choice is always remembered, even one that names the
+    // language running now: that may have come from --lang for this run only.
+    if (rememberLanguage) rememberLanguage(language);
     // Back to the language running now: nothing to restart for.
     if (language == translations::Installed()) return;
     if (!askRestartForLanguage || !askRestartForLanguage()) return;

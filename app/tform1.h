@@ -507,7 +507,6 @@ private:
     LcdDotView* dotView_ = nullptr;
     hmi::IncrementalCheck check_;
     SimulatorWindow* simulator_ = nullptr;
-    translations::Language chosenLanguage_ = translations::Language::Chinese;
 };
 
 // The window's one instance while it exists.

@@ -100,6 +100,9 @@ void CanvasTools::ImageMouseDown(int x, int y) {
     if (state.Tool != hmi::KindNone) return;
     state.CurrentElement = 0;
     state.Selected.clear();
+    // Nothing is selected now: no frame may suggest what Delete, Cut or a
+    // drag would act on.
+    host_.canvas().HideSelectionFrame();
     host_.canvas().SetSelectionMarks({});
     host_.ShowScreenPanel();
     banding_ = true;

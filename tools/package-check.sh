@@ -50,6 +50,11 @@ step "hmitool --version from PATH"
 [ "$(hmitool --version)" = "hmitool $version" ] || fail "hmitool --version: $(hmitool --version)"
 [ "$(hmi-editor --version)" = "hmi-editor $version" ] || fail "hmi-editor --version"
 
+step "Qt's Chinese translation comes with the package"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -qx ' *qt6-translations-l10n' ||
+  fail "the package does not depend on qt6-translations-l10n: $(dpkg-deb -f "$deb" Depends)"
+[ -f /usr/share/qt6/translations/qtbase_zh_CN.qm ] || fail "qtbase_zh_CN.qm is not installed"
+
 step "the English translation is installed and found"
 grep -q "^/usr/share/hmi-editor/translations/hmi-editor_en.qm\$" "$tmp/files" || fail "hmi-editor_en.qm is not installed"
 XDG_CONFIG_HOME="$tmp/config" hmi-editor --lang en --help | grep -q "Screen editor for HMI text panels" ||

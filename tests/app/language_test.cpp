@@ -202,6 +202,19 @@ private slots:
         QVERIFY(!f.w.ViewLanguageChinese->isChecked());
     }
 
+    // A run started with --lang names its language for that run only; the
+    // same language chosen in the menu must still be stored for the next.
+    void choosingTheRunningLanguageRemembersIt() {
+        FormDriver f;
+        QList<Language> remembered;
+        f.w.rememberLanguage = [&](Language l) { remembered << l; };
+        f.w.askRestartForLanguage = [] { QTest::qFail("nothing to restart for", __FILE__, __LINE__); return false; };
+        QVERIFY(f.w.ViewLanguageChinese->isChecked());
+        f.w.ViewLanguageChinese->trigger();
+        QCOMPARE(remembered, QList<Language>{Language::Chinese});
+        QVERIFY(f.w.ViewLanguageChinese->isChecked());
+    }
+
     void declinedRestartIsOfferedAgain() {
         FormDriver f;
         QList<Language> remembered;
@@ -212,11 +225,11 @@ private slots:
         f.w.ViewLanguageEnglish->trigger();
         f.w.ViewLanguageEnglish->trigger();
         QCOMPARE(asked, 2);
-        QCOMPARE(remembered, QList<Language>{Language::English});
+        QCOMPARE(remembered, (QList<Language>{Language::English, Language::English}));
         // Back to the running language: remembered, nothing to restart for.
         f.w.ViewLanguageChinese->trigger();
         QCOMPARE(asked, 2);
-        QCOMPARE(remembered, (QList<Language>{Language::English, Language::Chinese}));
+        QCOMPARE(remembered, (QList<Language>{Language::English, Language::English, Language::Chinese}));
         QVERIFY(f.w.ViewLanguageChinese->isChecked());
     }
 };

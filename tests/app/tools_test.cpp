@@ -212,11 +212,17 @@ private slots:
         FormDriver d;
         OneScreen(d);
         d.place("SpeedButton2", QPoint(0, 0));
-        const QRect framed = d.frame();
+        QVERIFY(!d.frameHidden());
         d.clickImage(QPoint(300, 100));
         QCOMPARE(d.state().CurrentElement, 0);
         QCOMPARE(d.visiblePanel(), QStringLiteral("GroupBoxPAGE"));
-        QCOMPARE(d.frame(), framed);
+        // Nothing selected, nothing framed: not after a zoom either, and
+        // Delete, which acts on what is framed, removes nothing.
+        QVERIFY(d.frameHidden());
+        d.w.ViewZoomIn->trigger();
+        QVERIFY(d.frameHidden());
+        d.pressDelete();
+        QCOMPARE(d.screen(1).element(1).Present, 1);
         QCOMPARE(d.screen(1).element(2).Present, 0);  // nothing placed
     }
 
