@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
-#include "download/portlist_qt.h"
+#include "download/portlist.h"
 
 namespace {
 

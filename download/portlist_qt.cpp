@@ -1,4 +1,4 @@
-#include "download/portlist_qt.h"
+#include "download/portlist.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "download/serialport_qt.h"
 
 #include "download/linesettings.h"
-#include "download/portlist_qt.h"
+#include "download/portlist.h"
 #include "download/portnames.h"
 #include "platform/oscalls.h"
 

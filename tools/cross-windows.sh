@@ -15,6 +15,7 @@ packages=(
   g++-mingw-w64-x86-64-posix     # the Windows compiler (POSIX threads, for GoogleTest)
   googletest                     # GoogleTest sources, built here for Windows
   wine64                         # runs the tests
+  socat                          # an echo on a pseudo-terminal for the serial port tests
 )
 source tools/install-packages.sh
 install_missing_packages "${packages[@]}"
@@ -42,6 +43,24 @@ cmake -S . -B "$out/core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE
   -DHMI_QT_FREE_ONLY=ON -DHMI_BUILD_TESTS=ON -DGTest_DIR="$PWD/$out/gtest/lib/cmake/GTest" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 cmake --build "$out/core" -j"$jobs"
+
+# A COM port of the Wine prefix whose other end echoes what it receives: a
+# pseudo-terminal with cat on its master side. Wine registers the port when
+# it starts, so the link is made with no Wine server running.
+"$wine" wineboot --init >/dev/null 2>&1 || true
+"$wineserver" -w
+echo_dir=$(mktemp -d)
+socat PTY,link="$echo_dir/tty",raw,echo=0 EXEC:cat &
+echo_pid=$!
+trap '"$wineserver" -k 2>/dev/null || true; kill $echo_pid 2>/dev/null || true; rm -rf "$echo_dir"' EXIT
+for _ in $(seq 50); do [ -e "$echo_dir/tty" ] && break; sleep 0.1; done
+ln -sfn "$(readlink -f "$echo_dir/tty")" "$WINEPREFIX/dosdevices/com9"
+# Wine registers only the ports it finds itself (/dev/ttyS*): the echo port
+# is registered as a driver would, in a Wine server kept running for all the
+# suites, since the key does not outlive it.
+"$wineserver" -p &
+"$wine" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\Serial9' /t REG_SZ /d COM9 /f >/dev/null
+export HMI_TEST_ECHO_PORT=COM9
 
 # Wine 8 has no code page 20936 (GB2312), from which Windows builds the GB2312
 # table; Windows itself has it.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "download/portinfo.h"
-#include "download/portlist_qt.h"
+#include "download/portlist.h"
 
 namespace hmi::tool {
 

@@ -1,4 +1,5 @@
-// The serial ports present on this machine, through Qt's serial port info.
+// The serial ports present on this machine: through Qt's serial port info,
+// or on Windows without it, as the system has registered them.
 #pragma once
 
 #include <vector>
