@@ -308,6 +308,9 @@ private slots:
         auto at = [&](QPoint inPreview) { return d.find("GroupBox2")->mapTo(&d.w, inPreview); };
         QTest::mouseClick(window, Qt::LeftButton, {}, at(QPoint(8 + 300, 16 + 10)));  // deselect
         QCOMPARE(d.state().CurrentElement, 0);
+        QVERIFY(d.frameHidden());
+        d.pressVisual(2, QPoint(2, 2));  // selected again, framed
+        d.releaseVisual(2, QPoint(2, 2));
         QCOMPARE(d.frame().topLeft(), QPoint(97, 105));
 
         QTest::mousePress(window, Qt::LeftButton, {}, at(QPoint(97, 105)));  // on the frame's corner
