@@ -374,11 +374,21 @@ UiText LostInModelMessage(const LostValue& lost) {
     case LossCause::RecordValueAsEnd:
         return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1 %2 存入文件为 %3，读回时被当作记录的结束而丢失"),
                    {RecordLabel(lost.Tag), value, lost.Tag == 0x84 ? "C0 C0" : "C0 C0 C0 C0"});
+    case LossCause::FileEndsEarly:  // noted only in a file's bytes
+        break;
     }
     return {};
 }
 
 UiText LostInFileMessage(const LostValue& lost) {
+    if (lost.Cause == LossCause::FileEndsEarly && lost.Tag == 0xA4)
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目文件不完整：文件只有 %1 字节，在设置行之前就结束了。画面数按文件中"
+                                                      "读到的画面计，PLC 连接方式、屏幕保护和蜂鸣器没有读到"),
+                   {Str(lost.Value)});
+    if (lost.Cause == LossCause::FileEndsEarly)
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目文件不完整：文件只有 %1 字节，在本画面的数据中或其后结束（没有"
+                                                      "结束行），本画面的元件可能不全，其后画面的元件没有读到"),
+                   {Str(lost.Value)});
     if (lost.Cause == LossCause::DescriptionAsEnd)
         return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "文件中本画面的描述以 C0 C0 C0 C0（览览）开头，读取时被当作描述的"
                                                       "结束，本画面及其后画面的描述读回有误"));
