@@ -97,7 +97,8 @@ void AddTitlePage(const ReportSource& source, Blocks& blocks) {
     blocks.push_back(std::move(facts));
 
     blocks.push_back(Heading{Report::tr("检查项目")});
-    const std::vector<ProjectProblem> problems = CheckProject(project, source.Fonts);
+    const std::vector<ProjectProblem> problems =
+        WithLostOnReading(source.LostOnReading, CheckProject(project, source.Fonts));
     if (problems.empty()) blocks.push_back(Paragraph{Report::tr("无")});
     for (const ProjectProblem& problem : problems)
         blocks.push_back(Paragraph{Translated(ProblemLineText(problem))});

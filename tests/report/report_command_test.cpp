@@ -117,6 +117,61 @@ TEST(ReportCommand, FontsAreEmbeddedAndCleanProjectsHaveNoProblems) {
     EXPECT_EQ(PdfPageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
 }
 
+// The title page lists every problem hmitool check names, those the file
+// showed on reading first: a description the reader took for the end of
+// the descriptions, and files cut short, which still show what they hold.
+TEST(ReportCommand, ListsEveryProblemTheCheckNamesAlsoThoseFoundOnReading) {
+    TempDir dir;
+    auto described = ReportFixture();
+    described->screen(2).Description = "\xC0\xC0\xC0\xC0 two";  // 览览: read as the end of the descriptions
+    auto large = ReportFixture();
+    large->ScreenCount = MaxScreens;
+    for (int p = 5; p <= MaxScreens; ++p) {
+        Screen& s = large->screen(p);
+        s.ScreenNumber = s.UpScreen = s.DownScreen = p + 3;
+        PlaceElement(s, 1, KindDynamicText, 0, 0);
+        for (int v = 0; v < 10; ++v) s.element(1).ValueTexts[static_cast<std::size_t>(v)] = std::string(20, 'a' + v);
+    }
+    ASSERT_FALSE(WriteProjectFile(*described, dir.File("described.hmi"), {HMI_FONT_DIR}));
+    ASSERT_FALSE(WriteProjectFile(*ReportFixture(), dir.File("whole.hmi"), {HMI_FONT_DIR}));
+    ASSERT_FALSE(WriteProjectFile(*large, dir.File("large.hmi"), {HMI_FONT_DIR}));
+    const Bytes whole = ReadFileBytes(dir.File("whole.hmi"));
+    const Bytes big = ReadFileBytes(dir.File("large.hmi"));
+    ASSERT_GT(big.size(), 200000u);
+    WriteFileBytes(dir.File("first1000.hmi"), Bytes(whole.begin(), whole.begin() + 1000));
+    WriteFileBytes(dir.File("first100k.hmi"), Bytes(big.begin(), big.begin() + 100 * 1024));
+
+    const struct {
+        const char* File;
+        const char* FirstProblem;
+        int Screens;  // as the report counts them, and dump
+    } cases[] = {
+        {"described.hmi", "画面2：文件中本画面的描述以C0C0C0C0（览览）开头", 4},
+        {"first1000.hmi", "画面1：项目文件不完整：文件只有1000字节，在设置行之前就结束了", 1},
+        {"first100k.hmi", "：项目文件不完整：文件只有102400字节，在本画面的数据中或其后结束", MaxScreens},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const RunResult check = RunTool(dir, {"check", c.File, "--fonts", HMI_FONT_DIR});
+        EXPECT_EQ(check.status, 1);
+        const QString lines = QString::fromStdString(check.out);
+        EXPECT_TRUE(Squeezed(lines.section(QLatin1Char('\n'), 0, 0)).contains(QString::fromUtf8(c.FirstProblem)))
+            << check.out;
+
+        const RunResult report = RunTool(dir, {"report", c.File, "-o", "r.pdf", "--fonts", HMI_FONT_DIR});
+        ASSERT_EQ(report.status, 0) << report.err;
+        const QString text = Squeezed(PdfText(Q(dir.File("r.pdf"))));
+        EXPECT_FALSE(text.contains(QStringLiteral("检查项目无")));
+        EXPECT_TRUE(text.contains(QStringLiteral("画面数%1").arg(c.Screens)));
+        for (const QString& line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(text.contains(Squeezed(line))) << line.toStdString();
+
+        const RunResult dump = RunTool(dir, {"dump", c.File});
+        EXPECT_EQ(dump.status, 0);
+        EXPECT_NE(dump.out.find("\"ScreenCount\": " + std::to_string(c.Screens) + ","), std::string::npos);
+    }
+}
+
 TEST(ReportCommand, EachScreensDotsAreThoseOfRender) {
     const auto project = ReportFixture();
     TempDir dir;
