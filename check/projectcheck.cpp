@@ -149,7 +149,12 @@ private:
             if (!present) continue;
             const int k = screen.element(e).Present;
             const Element& element = *present;
-            if (!IsElementKind(element.Kind)) continue;
+            if (!IsElementKind(element.Kind)) {
+                Add(ProblemKind::InvalidKind, p, k,
+                    Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "类型 %1 不是元件类型（1..6），面板上没有这种元件"),
+                        {Str(element.Kind)}));
+                continue;
+            }
             CheckElement(p, k, element);
             const Box box = BoxOf(element);
             CheckEdges(p, k, element, box);
@@ -174,6 +179,7 @@ private:
             Add(ProblemKind::UnkeepableValue, p, e,
                 Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "软元件号 %1 超出文件的两个字节（0..65535）"),
                     {Str(element.DeviceNumber)}));
+        CheckDevice(p, e, element);
         CheckHighWord(p, e, element);
         if (element.Kind == KindFunctionKey && element.KeyAction == 1 && !numbers_.count(element.TargetScreen))
             Add(ProblemKind::ScreenLink, p, e,
@@ -191,6 +197,33 @@ private:
                 CheckGlyphs(p, e, label, text);
             }
         }
+    }
+
+    // The device an element reads or writes: a bit for lamps and for the
+    // coil of a function key that acts on one (a jump key's coil fields are
+    // left-overs the panel never reads), a word for the others. A type or
+    // number the file cannot keep is named as such by CheckElement.
+    void CheckDevice(int p, int e, const Element& element) {
+        const bool bit = element.Kind == KindLamp || element.Kind == KindFunctionKey;
+        if (element.Kind == KindText || (element.Kind == KindFunctionKey && element.KeyAction != 0)) return;
+        const std::int32_t type = element.DeviceType;
+        if (type < 0 || type > 255 || type == 0xC0) return;
+        if (type > (bit ? 5 : 2)) {
+            Add(ProblemKind::InvalidDevice, p, e,
+                bit ? Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                             "软元件类型 %1 无效：位软元件的类型只有 0..5（M、X、Y、S、T、C），面板不知道读写哪个软元件"),
+                          {Str(type)})
+                    : Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                             "软元件类型 %1 无效：字软元件的类型只有 0..2（D、TV、CV），面板不知道读哪个软元件"),
+                          {Str(type)}));
+            return;
+        }
+        const std::int32_t number = element.DeviceNumber;
+        // Numbers past two bytes, and C0 C0 (read as the record's end), are
+        // values the file cannot keep.
+        if (number > MaxDeviceNumber && number <= 65535 && number != 0xC0C0)
+            Add(ProblemKind::InvalidDevice, p, e,
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "软元件号 %1 超出 0..9000，面板没有这个软元件"), {Str(number)}));
     }
 
     // A 32-bit value keeps its high word in the word after its low word;

@@ -92,10 +92,14 @@ QStringList ElementRow(const Project& project, const Screen& screen, const Eleme
     default:
         break;
     }
-    const bool namesDevice = e.Kind != KindText && !(e.Kind == KindFunctionKey && e.KeyAction != 0);
+    // An element of no known kind shows its kind's value; what it would
+    // do with a device is unknown.
+    const bool namesDevice =
+        IsElementKind(e.Kind) && e.Kind != KindText && !(e.Kind == KindFunctionKey && e.KeyAction != 0);
     if (namesDevice && device.isEmpty()) device = Report::tr("无效（%1）").arg(e.DeviceNumber);
-    return {QString::number(e.Present), QCoreApplication::translate("DeviceTable", ElementKindName(e.Kind)),
-            QStringLiteral("%1, %2").arg(e.PosX).arg(e.PosY), content, device, note};
+    const QString kind = IsElementKind(e.Kind) ? QCoreApplication::translate("DeviceTable", ElementKindName(e.Kind))
+                                               : OutsideList(e.Kind);
+    return {QString::number(e.Present), kind, QStringLiteral("%1, %2").arg(e.PosX).arg(e.PosY), content, device, note};
 }
 
 void AddScreen(const ReportSource& source, int p, Blocks& blocks) {

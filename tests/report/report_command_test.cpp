@@ -172,6 +172,32 @@ TEST(ReportCommand, ListsEveryProblemTheCheckNamesAlsoThoseFoundOnReading) {
     }
 }
 
+// Elements the panel cannot show as they are: the check names each with
+// its value, and the report's element table shows the value of the kind.
+TEST(ReportCommand, ElementsOfNoKindOrOfNoDeviceAreNamedByTheCheck) {
+    auto project = ReportFixture();
+    Screen& settings = project->screen(3);
+    PlaceElement(settings, 2, KindLamp, 0, 0);
+    settings.element(2).DeviceType = 9;
+    PlaceElement(settings, 3, KindDynamicText, 0, 1);
+    settings.element(3).DeviceType = 7;
+    settings.element(3).ValueTexts[0] = "on";
+    PlaceElement(settings, 4, KindText, 0, 2);
+    settings.element(4).Kind = 9;
+    settings.DownScreen = 1;  // no other problem
+    TempDir dir;
+    const QString pdf = Report(dir, *project);
+    const RunResult check = RunTool(dir, {"check", "p.hmi", "--fonts", HMI_FONT_DIR});
+    EXPECT_EQ(check.status, 1);
+    const QString text = Squeezed(PdfText(pdf));
+    for (const char* line : {"画面 3 元件 2：软元件类型 9 无效：位软元件", "画面 3 元件 3：软元件类型 7 无效：字软元件",
+                             "画面 3 元件 4：类型 9 不是元件类型"}) {
+        EXPECT_NE(check.out.find(line), std::string::npos) << line << "\n" << check.out;
+        EXPECT_TRUE(text.contains(Squeezed(QString::fromUtf8(line)))) << line;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("4无效值（9）0,2"))) << text.toStdString();
+}
+
 TEST(ReportCommand, EachScreensDotsAreThoseOfRender) {
     const auto project = ReportFixture();
     TempDir dir;
