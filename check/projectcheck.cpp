@@ -121,8 +121,10 @@ private:
         const Screen& screen = project_.screen(p);
         for (int q = 1; q < p; ++q) {
             if (project_.screen(q).ScreenNumber != screen.ScreenNumber) continue;
+            // The screen numbered alike is told by its list position.
             Add(ProblemKind::DuplicateScreenNumber, p, 0,
-                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面号 %1 与画面 %2 相同"), {Str(screen.ScreenNumber), Str(q)}));
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面号 %1 与画面 %1（位置 %2）重复"),
+                    {Str(screen.ScreenNumber), Str(q)}));
             break;
         }
         if (!numbers_.count(screen.UpScreen))
@@ -453,17 +455,5 @@ std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foun
 UiText ProblemText(const ProjectProblem& problem) {
     return problem.Text.Empty() ? PlainText(problem.Message) : problem.Text;
 }
-
-UiText ProblemPlace(const ProjectProblem& problem) {
-    if (problem.Position == 0) return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目"));
-    if (problem.Element == 0) return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面 %1"), {Str(problem.Position)});
-    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面 %1 元件 %2"), {Str(problem.Position), Str(problem.Element)});
-}
-
-UiText ProblemLineText(const ProjectProblem& problem) {
-    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1：%2"), {ProblemPlace(problem), ProblemText(problem)});
-}
-
-std::string ProblemLine(const ProjectProblem& problem) { return ProblemLineText(problem).Chinese(); }
 
 }  // namespace hmi

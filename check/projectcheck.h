@@ -67,13 +67,8 @@ ProjectProblem LostValueProblem(const LostValue& lost);
 std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foundInFile,
                                               std::vector<ProjectProblem> problems);
 
-// The message to show: Text, or Message as it is for a problem made without one.
+// The message to show: Text, or Message as it is for a problem made without
+// one. Where it is, and the whole line, in check/problemplace.h.
 UiText ProblemText(const ProjectProblem& problem);
-// Where the problem is: "画面 p 元件 e", "画面 p" or "项目".
-UiText ProblemPlace(const ProjectProblem& problem);
-// "画面 p 元件 e：message", "画面 p：message" or "项目：message"; ProblemLine
-// gives it in Chinese.
-UiText ProblemLineText(const ProjectProblem& problem);
-std::string ProblemLine(const ProjectProblem& problem);
 
 }  // namespace hmi

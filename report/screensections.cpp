@@ -106,7 +106,7 @@ void AddScreen(const ReportSource& source, int p, Blocks& blocks) {
     const Project& project = source.Model;
     const Screen& screen = project.screen(p);
     const QString description = ModelText(screen.Description);
-    blocks.push_back(Heading{Report::tr("画面 %1").arg(screen.ScreenNumber) +
+    blocks.push_back(Heading{ScreenName(project, p) +
                                  (description.isEmpty() ? QString() : QStringLiteral("  ") + description),
                              true});
     blocks.push_back(Paragraph{Report::tr("位置 %1 / %2　　∧ 键：%3　　∨ 键：%4")

@@ -204,7 +204,10 @@ private slots:
             QVERIFY2(kinds.contains(int(k)), qPrintable(QString::number(int(k))));
         for (int row = 0; row < table->rowCount(); ++row) {
             const hmi::ProjectProblem& p = problems[std::size_t(row)];
-            QCOMPARE(table->item(row, 0)->text(), p.Position ? QString::number(p.Position) : QString());
+            // Screen position 2 is numbered 1 too: named by both.
+            const char* screen = p.Position == 0 ? "" : p.Position == 1 ? "1" : "1（位置 2）";
+            QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(screen));
+            QVERIFY(table->columnWidth(0) > table->fontMetrics().horizontalAdvance(QString::fromUtf8(screen)));
             QCOMPARE(table->item(row, 1)->text(), p.Element ? QString::number(p.Element) : QString());
             QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(p.Message));
         }

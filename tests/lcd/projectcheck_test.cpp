@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "check/projectcheck.h"
+#include "check/problemplace.h"
 #include "testsupport.h"
 
 using namespace hmi;
@@ -57,7 +57,7 @@ struct Found {
 TEST(ProjectCheck, ACleanProjectHasNoProblem) {
     const FontSet fonts = FullFonts();
     auto project = CleanProject();
-    for (const ProjectProblem& p : CheckProject(*project, fonts)) ADD_FAILURE() << ProblemLine(p);
+    for (const ProjectProblem& p : CheckProject(*project, fonts)) ADD_FAILURE() << ProblemLine(p, *project);
 }
 
 TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
@@ -161,7 +161,7 @@ TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
         // Nothing but what was spoilt: every problem sits at the spoilt place.
         for (const ProjectProblem& p : problems)
             EXPECT_TRUE(p.Position == c.expected.position || c.expected.kind == ProblemKind::DuplicateScreenNumber)
-                << c.name << ": " << ProblemLine(p);
+                << c.name << ": " << ProblemLine(p, *project);
     }
 }
 
@@ -178,8 +178,29 @@ TEST(ProjectCheck, AMissingFontFileIsOneProblem) {
     EXPECT_NE(problems[0].Message.find("hzk16"), std::string::npos);
 }
 
+// A screen is named by its number, as the screen list and the report name
+// it, with its list position where the two differ.
 TEST(ProjectCheck, LinesNameScreenAndElement) {
-    EXPECT_EQ(ProblemLine({ProblemKind::Overlap, 3, 7, "x"}), "画面 3 元件 7：x");
-    EXPECT_EQ(ProblemLine({ProblemKind::ScreenLink, 2, 0, "y"}), "画面 2：y");
-    EXPECT_EQ(ProblemLine({ProblemKind::ImageTooLarge, 0, 0, "z"}), "项目：z");
+    auto project = NewProject();
+    project->ScreenCount = 3;
+    const int numbers[] = {7, 2, 3};
+    for (int p = 1; p <= 3; ++p) project->screen(p).ScreenNumber = numbers[p - 1];
+    const struct {
+        ProjectProblem Problem;
+        const char* Line;
+    } cases[] = {
+        {{ProblemKind::Overlap, 3, 7, "x"}, "画面 3 元件 7：x"},
+        {{ProblemKind::ScreenLink, 2, 0, "y"}, "画面 2：y"},
+        {{ProblemKind::Overlap, 1, 5, "x"}, "画面 7（位置 1）元件 5：x"},
+        {{ProblemKind::ScreenLink, 1, 0, "y"}, "画面 7（位置 1）：y"},
+        {{ProblemKind::ImageTooLarge, 0, 0, "z"}, "项目：z"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProblemLine(c.Problem, *project), c.Line);
+
+    // Screens numbered alike: the other one is told by its position.
+    project->screen(3).ScreenNumber = 7;
+    for (int p = 1; p <= 3; ++p) project->screen(p).UpScreen = project->screen(p).DownScreen = 7;
+    const std::vector<ProjectProblem> twice = CheckProject(*project, FullFonts());
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(ProblemLine(twice[0], *project), "画面 7（位置 3）：画面号 7 与画面 7（位置 1）重复");
 }

@@ -50,7 +50,7 @@ TEST(ReportCommand, TheProjectsTextsDevicesAndLinksAreTextInThePdf) {
                              "面板映像可容纳300000字节", "画面3：下翻画面9"})
         EXPECT_TRUE(text.contains(Squeezed(QString::fromUtf8(part)))) << part;
     // Descriptions, texts, value texts, device names and what they do.
-    for (const char* part : {"画面1主画面", "画面2报警画面", "画面3参数设定", "画面7孤立画面", "温度", "ALARM报警",
+    for (const char* part : {"画面1主画面", "画面2报警画面", "画面3参数设定", "画面7（位置4）孤立画面", "温度", "ALARM报警",
                              "停止", "运行", "故障", "D100", "M10", "TV5", "X0", "D200,D201", "M11",
                              "5位，1位小数，十进制，有符号数；设定，下限-50，上限150，加密", "负逻辑",
                              "跳转至画面3（参数设定）", "瞬时ONX0", "宽3格，高8格；零额度值0，满额度值1000"})
@@ -64,7 +64,7 @@ TEST(ReportCommand, TheProjectsTextsDevicesAndLinksAreTextInThePdf) {
     EXPECT_TRUE(links.contains(QStringLiteral("设定为OFFM5（功能键元件2）"))) << links.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("同一键已由元件2定义，此元件不起作用")));
     const QString unreached = Between(links, QStringLiteral("没有画面通向的画面"), QStringLiteral("第"));
-    EXPECT_TRUE(unreached.contains(QStringLiteral("画面7孤立画面（位置4）"))) << unreached.toStdString();
+    EXPECT_TRUE(unreached.contains(QStringLiteral("画面7（位置4）孤立画面"))) << unreached.toStdString();
     EXPECT_FALSE(unreached.contains(QStringLiteral("主画面")));
     EXPECT_FALSE(unreached.contains(QStringLiteral("参数设定")));
 
@@ -100,7 +100,7 @@ TEST(ReportCommand, EveryPageCarriesItsNumberAndTheFileName) {
     const int last = PdfPageWith(pdf, QStringLiteral("V255"));
     ASSERT_GT(last, PdfPageWith(pdf, QStringLiteral("V0")));
     const QString goesOn = Squeezed(PdfText(pdf, last));
-    EXPECT_TRUE(goesOn.startsWith(QStringLiteral("画面7孤立画面（续）元件数值文本"))) << goesOn.toStdString();
+    EXPECT_TRUE(goesOn.startsWith(QStringLiteral("画面7（位置4）孤立画面（续）元件数值文本"))) << goesOn.toStdString();
     EXPECT_EQ(PdfPageWith(pdf, QStringLiteral("画面链接")), last + 1);
 }
 
@@ -170,6 +170,35 @@ TEST(ReportCommand, ListsEveryProblemTheCheckNamesAlsoThoseFoundOnReading) {
         EXPECT_EQ(dump.status, 0);
         EXPECT_NE(dump.out.find("\"ScreenCount\": " + std::to_string(c.Screens) + ","), std::string::npos);
     }
+}
+
+// Screens numbered 7, 8 and 9: the check's lines, the sections and the
+// links name each by its number with its list position, never by the
+// position alone.
+TEST(ReportCommand, NamesScreensAlikeEverywhere) {
+    auto project = std::make_unique<Project>();
+    project->ScreenCount = 3;
+    for (int p = 1; p <= 3; ++p) {
+        Screen& s = project->screen(p);
+        s.ScreenNumber = p + 6;
+        s.UpScreen = s.DownScreen = p == 3 ? 9 : p + 7;  // nothing leads to 7
+    }
+    PlaceElement(project->screen(2), 1, KindText, 22, 0);
+    project->screen(2).element(1).Text = "abc";  // past the right edge
+    PlaceElement(project->screen(1), 1, KindFunctionKey, 0, 6);
+    project->screen(1).element(1).Key = 5;  // SET
+    project->screen(1).element(1).KeyAction = 1;
+    project->screen(1).element(1).TargetScreen = 9;
+    TempDir dir;
+    const QString text = Squeezed(PdfText(Report(dir, *project)));
+    const RunResult check = RunTool(dir, {"check", "p.hmi", "--fonts", HMI_FONT_DIR});
+    EXPECT_EQ(check.out.rfind("画面 8（位置 2）元件 1：文本超出屏幕右边", 0), 0u) << check.out;
+    for (const char* part : {"画面8（位置2）元件1：文本超出屏幕右边", "'SET'键：画面9（位置3）", "∧键：画面8（位置2）",
+                             "跳转至画面9（位置3）", "画面7（位置1）（开机时显示）"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    for (const char* heading : {"画面7（位置1）位置1/3", "画面8（位置2）位置2/3", "画面9（位置3）位置3/3"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_FALSE(text.contains(QStringLiteral("画面2元件1")));
 }
 
 // Elements the panel cannot show as they are: the check names each with
