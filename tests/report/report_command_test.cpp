@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstdio>
 #include <QString>
 
 #include "model/operations.h"
@@ -225,6 +226,34 @@ TEST(ReportCommand, ElementsOfNoKindOrOfNoDeviceAreNamedByTheCheck) {
         EXPECT_TRUE(text.contains(Squeezed(QString::fromUtf8(line)))) << line;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("4无效值（9）0,2"))) << text.toStdString();
+}
+
+// GBK's user-defined characters (AA A1 is U+E000) are in no font the report
+// chose: they print as the empty box the LCD dots show, from the report's
+// own font, as does a character of the file's name that font lacks; no
+// other font of the system is drawn on or embedded.
+TEST(ReportCommand, ACharacterTheFontLacksPrintsAsAnEmptyBox) {
+    auto project = ReportFixture();
+    project->screen(1).element(1).Text = "A\xAA\xA1" "B";
+    project->screen(2).Description = "\xAA\xA2" "x";
+    TempDir dir;
+    ASSERT_FALSE(WriteProjectFile(*project, dir.File("p.hmi"), {HMI_FONT_DIR}));
+    const std::string name = "p\xF0\x9F\x98\x80.hmi";  // p😀.hmi
+    ASSERT_EQ(std::rename(dir.File("p.hmi").c_str(), dir.File(name).c_str()), 0);
+    const RunResult r = RunTool(dir, {"report", name, "-o", "p.pdf", "--fonts", HMI_FONT_DIR});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QString pdf = Q(dir.File("p.pdf"));
+
+    const std::vector<PdfFont> fonts = PdfFonts(pdf);
+    ASSERT_FALSE(fonts.empty());
+    for (const PdfFont& font : fonts) EXPECT_TRUE(font.Name.contains(QStringLiteral("WenQuanYi"))) << font.Name.toStdString();
+    const QString text = Squeezed(PdfText(pdf));
+    EXPECT_TRUE(text.contains(QStringLiteral("A□B"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("画面2□x")));
+    EXPECT_TRUE(text.contains(QStringLiteral("p□.hmi")));
+    EXPECT_FALSE(text.contains(QChar(0xE000)));
+    // The LCD of screen 1 shows an empty box there too: the check says so.
+    EXPECT_TRUE(text.contains(QStringLiteral("（AAA1）在字库中没有字形")));
 }
 
 TEST(ReportCommand, EachScreensDotsAreThoseOfRender) {
