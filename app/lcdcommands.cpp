@@ -102,13 +102,14 @@ std::vector<hmi::ProjectProblem> TForm1::RunProjectCheck() {
     dotView_->Reload();  // font files may have been put in place since
     check_.Reset();
     std::vector<hmi::ProjectProblem> problems = check_.Problems(project(), LcdFonts());
-    problemList().SetProblems(problems);
+    problemList().SetProblems(problems, project());
     return problems;
 }
 
 void TForm1::CheckTimerTimer() {
     CheckTimer->stop();
-    if (ProblemDock && ProblemDock->isVisible()) ProblemDock->SetProblems(check_.Problems(project(), LcdFonts()));
+    if (ProblemDock && ProblemDock->isVisible())
+        ProblemDock->SetProblems(check_.Problems(project(), LcdFonts()), project());
 }
 
 void TForm1::CheckProjectClick() {

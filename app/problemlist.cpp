@@ -24,6 +24,7 @@ ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     // every language.
     for (int column : {0, 1})
         table_->setColumnWidth(column, std::max(40, table_->horizontalHeader()->sectionSizeHint(column)));
+    minimumScreenWidth_ = table_->columnWidth(0);
     table_->horizontalHeader()->setStretchLastSection(true);
     // A message longer than its column wraps onto more lines of its row
     // instead of being cut, however narrow the dock.
@@ -38,16 +39,21 @@ ProblemList::ProblemList(QWidget* parent) : QDockWidget(parent) {
     });
 }
 
-void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems) {
+void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems, const hmi::Project& project) {
     problems_ = problems;
     table_->setRowCount(static_cast<int>(problems.size()));
     auto number = [](int n) { return new QTableWidgetItem(n > 0 ? QString::number(n) : QString()); };
     for (int row = 0; row < table_->rowCount(); ++row) {
         const hmi::ProjectProblem& p = problems_[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, number(p.Position));
+        const QString screen = p.Position > 0 ? hmi::Translated(hmi::ScreenLabel(project, p.Position)) : QString();
+        table_->setItem(row, 0, new QTableWidgetItem(screen));
         table_->setItem(row, 1, number(p.Element));
         table_->setItem(row, MessageColumn, new QTableWidgetItem(hmi::Translated(hmi::ProblemText(p))));
     }
+    // A screen named with its list position widens its column, which
+    // otherwise keeps to its heading's width.
+    table_->resizeColumnToContents(0);
+    table_->setColumnWidth(0, std::max(minimumScreenWidth_, table_->columnWidth(0)));
     setWindowTitle(problems.empty() ? tr("检查项目：没有问题")
                                     : tr("检查项目：%1 个问题").arg(problems.size()));
 }

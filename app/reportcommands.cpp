@@ -13,8 +13,10 @@
 
 
 hmi::report::ReportSource TForm1::reportSource() {
+    // The problems the file showed on reading are listed as the problem list
+    // lists them, until another project replaces this one.
     return {project(), LcdFonts(), QString::fromStdString(state_.FileName), QDateTime::currentDateTime(),
-            IsModified()};
+            IsModified(), check_.LostOnReading()};
 }
 
 void TForm1::wireReport() {

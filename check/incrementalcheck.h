@@ -25,6 +25,7 @@ public:
     // The values the file just read did not give back as written (the
     // reader's notes); listed first until other notes, or none, are given.
     void SetLostOnReading(std::vector<LostValue> lost) { lostOnReading_ = std::move(lost); }
+    const std::vector<LostValue>& LostOnReading() const { return lostOnReading_; }
 
     // The problems of the project as CheckProject gives them, after those
     // lost on reading, checking again what changed since the last call.

@@ -121,8 +121,10 @@ private:
         const Screen& screen = project_.screen(p);
         for (int q = 1; q < p; ++q) {
             if (project_.screen(q).ScreenNumber != screen.ScreenNumber) continue;
+            // The screen numbered alike is told by its list position.
             Add(ProblemKind::DuplicateScreenNumber, p, 0,
-                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面号 %1 与画面 %2 相同"), {Str(screen.ScreenNumber), Str(q)}));
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面号 %1 与画面 %1（位置 %2）重复"),
+                    {Str(screen.ScreenNumber), Str(q)}));
             break;
         }
         if (!numbers_.count(screen.UpScreen))
@@ -149,7 +151,12 @@ private:
             if (!present) continue;
             const int k = screen.element(e).Present;
             const Element& element = *present;
-            if (!IsElementKind(element.Kind)) continue;
+            if (!IsElementKind(element.Kind)) {
+                Add(ProblemKind::InvalidKind, p, k,
+                    Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "类型 %1 不是元件类型（1..6），面板上没有这种元件"),
+                        {Str(element.Kind)}));
+                continue;
+            }
             CheckElement(p, k, element);
             const Box box = BoxOf(element);
             CheckEdges(p, k, element, box);
@@ -174,6 +181,7 @@ private:
             Add(ProblemKind::UnkeepableValue, p, e,
                 Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "软元件号 %1 超出文件的两个字节（0..65535）"),
                     {Str(element.DeviceNumber)}));
+        CheckDevice(p, e, element);
         CheckHighWord(p, e, element);
         if (element.Kind == KindFunctionKey && element.KeyAction == 1 && !numbers_.count(element.TargetScreen))
             Add(ProblemKind::ScreenLink, p, e,
@@ -191,6 +199,33 @@ private:
                 CheckGlyphs(p, e, label, text);
             }
         }
+    }
+
+    // The device an element reads or writes: a bit for lamps and for the
+    // coil of a function key that acts on one (a jump key's coil fields are
+    // left-overs the panel never reads), a word for the others. A type or
+    // number the file cannot keep is named as such by CheckElement.
+    void CheckDevice(int p, int e, const Element& element) {
+        const bool bit = element.Kind == KindLamp || element.Kind == KindFunctionKey;
+        if (element.Kind == KindText || (element.Kind == KindFunctionKey && element.KeyAction != 0)) return;
+        const std::int32_t type = element.DeviceType;
+        if (type < 0 || type > 255 || type == 0xC0) return;
+        if (type > (bit ? 5 : 2)) {
+            Add(ProblemKind::InvalidDevice, p, e,
+                bit ? Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                             "软元件类型 %1 无效：位软元件的类型只有 0..5（M、X、Y、S、T、C），面板不知道读写哪个软元件"),
+                          {Str(type)})
+                    : Msg(HMI_TRANSLATE_NOOP("ProjectCheck",
+                                             "软元件类型 %1 无效：字软元件的类型只有 0..2（D、TV、CV），面板不知道读哪个软元件"),
+                          {Str(type)}));
+            return;
+        }
+        const std::int32_t number = element.DeviceNumber;
+        // Numbers past two bytes, and C0 C0 (read as the record's end), are
+        // values the file cannot keep.
+        if (number > MaxDeviceNumber && number <= 65535 && number != 0xC0C0)
+            Add(ProblemKind::InvalidDevice, p, e,
+                Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "软元件号 %1 超出 0..9000，面板没有这个软元件"), {Str(number)}));
     }
 
     // A 32-bit value keeps its high word in the word after its low word;
@@ -374,11 +409,21 @@ UiText LostInModelMessage(const LostValue& lost) {
     case LossCause::RecordValueAsEnd:
         return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1 %2 存入文件为 %3，读回时被当作记录的结束而丢失"),
                    {RecordLabel(lost.Tag), value, lost.Tag == 0x84 ? "C0 C0" : "C0 C0 C0 C0"});
+    case LossCause::FileEndsEarly:  // noted only in a file's bytes
+        break;
     }
     return {};
 }
 
 UiText LostInFileMessage(const LostValue& lost) {
+    if (lost.Cause == LossCause::FileEndsEarly && lost.Tag == 0xA4)
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目文件不完整：文件只有 %1 字节，在设置行之前就结束了。画面数按文件中"
+                                                      "读到的画面计，PLC 连接方式、屏幕保护和蜂鸣器没有读到"),
+                   {Str(lost.Value)});
+    if (lost.Cause == LossCause::FileEndsEarly)
+        return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目文件不完整：文件只有 %1 字节，在本画面的数据中或其后结束（没有"
+                                                      "结束行），本画面的元件可能不全，其后画面的元件没有读到"),
+                   {Str(lost.Value)});
     if (lost.Cause == LossCause::DescriptionAsEnd)
         return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "文件中本画面的描述以 C0 C0 C0 C0（览览）开头，读取时被当作描述的"
                                                       "结束，本画面及其后画面的描述读回有误"));
@@ -410,17 +455,5 @@ std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foun
 UiText ProblemText(const ProjectProblem& problem) {
     return problem.Text.Empty() ? PlainText(problem.Message) : problem.Text;
 }
-
-UiText ProblemPlace(const ProjectProblem& problem) {
-    if (problem.Position == 0) return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "项目"));
-    if (problem.Element == 0) return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面 %1"), {Str(problem.Position)});
-    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "画面 %1 元件 %2"), {Str(problem.Position), Str(problem.Element)});
-}
-
-UiText ProblemLineText(const ProjectProblem& problem) {
-    return Msg(HMI_TRANSLATE_NOOP("ProjectCheck", "%1：%2"), {ProblemPlace(problem), ProblemText(problem)});
-}
-
-std::string ProblemLine(const ProjectProblem& problem) { return ProblemLineText(problem).Chinese(); }
 
 }  // namespace hmi

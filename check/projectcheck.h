@@ -2,8 +2,9 @@
 //
 // Screen links that lead nowhere, screen numbers used twice, elements that run
 // past the LCD or overlap, characters the font files have no glyph for,
-// values the project file cannot keep as entered, and a file too large for
-// the panel's image.
+// elements of no kind and devices the panel does not have, values the
+// project file cannot keep as entered, and a file too large for the panel's
+// image.
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ enum class ProblemKind {
     ImageTooLarge,          // the file would not fit the panel's image
     LostOnReading,          // the file read held a value that did not read back as written
     MissingHighWord,        // a 32-bit value at the last word of its kind has no high word
+    InvalidKind,            // an element whose Kind is none of the six kinds
+    InvalidDevice,          // a device type or number that names no device of the panel
 };
 
 struct ProjectProblem {
@@ -64,13 +67,8 @@ ProjectProblem LostValueProblem(const LostValue& lost);
 std::vector<ProjectProblem> WithLostOnReading(const std::vector<LostValue>& foundInFile,
                                               std::vector<ProjectProblem> problems);
 
-// The message to show: Text, or Message as it is for a problem made without one.
+// The message to show: Text, or Message as it is for a problem made without
+// one. Where it is, and the whole line, in check/problemplace.h.
 UiText ProblemText(const ProjectProblem& problem);
-// Where the problem is: "画面 p 元件 e", "画面 p" or "项目".
-UiText ProblemPlace(const ProjectProblem& problem);
-// "画面 p 元件 e：message", "画面 p：message" or "项目：message"; ProblemLine
-// gives it in Chinese.
-UiText ProblemLineText(const ProjectProblem& problem);
-std::string ProblemLine(const ProjectProblem& problem);
 
 }  // namespace hmi

@@ -8,7 +8,7 @@
 // writer writes these bytes all the same (the format is fixed), so whoever
 // writes a file refuses or reports them first: hmitool build refuses them,
 // the project check lists them, and the reader notes where a file from
-// another program holds them.
+// another program holds them, and where a file was cut short.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,11 @@ enum class LossCause {
     // A DeviceNumber whose two bytes are C0 C0, or an Upper or Lower whose
     // four bytes are all C0: read as the end of the record, the value is lost.
     RecordValueAsEnd,
+    // Noted by the reader only: a project file that ends before its
+    // settings line (Tag 0xA4) or before its end lines (Tag 0xEE), cut short
+    // inside or after the block of Position; Value is the file's size. What
+    // came after the cut is missing.
+    FileEndsEarly,
 };
 
 struct LostValue {

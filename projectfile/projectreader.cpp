@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "projectfile/fieldtags.h"
@@ -29,10 +31,14 @@ public:
         ResetCounters();
         const bool longFile = size_ > ImageBufferSize;
         const std::size_t lastImageLine = ImageBufferSize - 1;  // 300,000
-        const std::size_t stopAt = SettledOffset();
+        // A project file cut short is read from the lines it holds whole:
+        // what lies past its end is not the project's.
+        cut_ = StartsWithScreens() && !HasEndLine();
+        const std::size_t stopAt = cut_ ? size_ / LineBytes * LineBytes : SettledOffset();
         for (std::size_t i = 0; i < stopAt && (longFile || i <= lastImageLine); i += 16) {
             const std::uint8_t tag = At(i);
             const std::uint8_t b1 = At(i + 1);
+            if (i < size_) NoteLineOfFile(tag, b1);
             // The first line of every block: position byte differs from the line before.
             if (i >= 16 && tag < 0xA3 && b1 != At(i - 15)) ResetCounters();
 
@@ -55,6 +61,7 @@ public:
             else if (At(i) == 0xA3) NoteDescriptionTakenForEnd(i);
             if (At(i) == 0xA4) Settings(i);
         }
+        NoteFileEnd();
     }
 
 private:
@@ -81,6 +88,47 @@ private:
         const std::size_t firstUniformLine = (start + 15) / 16 * 16;
         return firstUniformLine + 96 * 16;
     }
+
+    // The file begins with the Present section of screen position 1, as a
+    // project with screens does.
+    bool StartsWithScreens() const { return size_ >= LineBytes && data_[0] == 0x80 && data_[1] == 0x01; }
+
+    // A line of sixteen end bytes: a file of this writer ends with three.
+    // No other line of its files is one (every other line starts with a
+    // tag), and a project without screens is nothing else.
+    bool HasEndLine() const {
+        for (std::size_t i = 0; i + LineBytes <= size_; i += LineBytes)
+            if (std::all_of(data_ + i, data_ + i + LineBytes, [](std::uint8_t b) { return b == EndByte; }))
+                return true;
+        return false;
+    }
+
+    // The lines of the file itself (not those past its end): which screen
+    // blocks it holds and whether it holds the settings line.
+    void NoteLineOfFile(std::uint8_t tag, std::uint8_t b1) {
+        if (tag == 0xA4) settingsSeen_ = true;
+        const bool blockLine = OneByteFieldOf(tag) || tag == 0x84 || tag == 0x92 || tag == 0x93 || tag == 0xA1 ||
+                               tag == 0xA2 || (tag >= 0x85 && tag <= 0x87);
+        if (!blockLine || !IsPosition(b1)) return;
+        lastBlock_ = b1;
+        highestBlock_ = std::max(highestBlock_, static_cast<int>(b1));
+    }
+
+    // A project file that ends before its settings line, or before its end
+    // lines, was cut short: it is noted where its last screen block stands,
+    // and without the settings line the screens it holds are counted from
+    // their blocks, so that what the file holds is still shown.
+    void NoteFileEnd() {
+        if (!StartsWithScreens()) return;
+        if (settingsSeen_ && !cut_) return;
+        if (!settingsSeen_) project_.ScreenCount = highestBlock_;
+        const auto bytes = static_cast<std::int32_t>(std::min<std::size_t>(size_, INT32_MAX));
+        fileEnd_ = LostValue{LossCause::FileEndsEarly, lastBlock_, 0, settingsSeen_ ? EndByte : std::uint8_t{0xA4},
+                             bytes, 0, false, true};
+    }
+
+    // A record of `lines` lines: a file cut short may end inside it.
+    bool HoldsLines(std::size_t i, std::size_t lines) const { return !cut_ || i + lines * LineBytes <= size_; }
 
     std::uint8_t At(std::size_t offset) const {
         if (offset < size_) return data_[offset];
@@ -167,21 +215,23 @@ private:
 
     std::size_t StaticText(std::size_t i) {
         const std::uint8_t e = At(i + 2);
-        if (IsElementNumber(e)) project_.screen(At(i + 1)).element(e).Text = TwoLineText(i, 3, 12, 12);
+        if (IsElementNumber(e) && HoldsLines(i, 2))
+            project_.screen(At(i + 1)).element(e).Text = TwoLineText(i, 3, 12, 12);
         return i + 16;
     }
 
     std::size_t DynamicText(std::size_t i) {
         const std::uint8_t v = At(i + 2);
         const std::uint8_t e = At(i + 3);
-        if (IsElementNumber(e))
+        if (IsElementNumber(e) && HoldsLines(i, 2))
             project_.screen(At(i + 1)).element(e).ValueTexts[v] = TwoLineText(i, 4, 12, 12);
         return i + 32;
     }
 
     std::size_t Description(std::size_t i) {
         const int position = descriptionCounter_++;
-        if (IsPosition(position)) project_.screen(position).Description = TwoLineText(i, 2, 14, 10);
+        if (IsPosition(position) && HoldsLines(i, 2))
+            project_.screen(position).Description = TwoLineText(i, 2, 14, 10);
         return i + 16;
     }
 
@@ -231,15 +281,22 @@ private:
     // Per screen position and section tag: a fill byte in that section was noted.
     std::array<std::array<bool, 256>, MaxScreens + 1> noted_{};
     bool descriptionNoted_ = false;
+    bool cut_ = false;           // a project file without end lines
+    bool settingsSeen_ = false;  // the file holds a settings line
+    int lastBlock_ = 0;          // the screen position of the file's last block line
+    int highestBlock_ = 0;
+    std::optional<LostValue> fileEnd_;
 
 public:
     bool PortOutsideList() const { return portOutsideList_; }
-    // In screen and element order.
+    // A file cut short first, as it explains what is missing; then in
+    // screen and element order.
     std::vector<LostValue> Lost() const {
         std::vector<LostValue> lost = lost_;
         std::stable_sort(lost.begin(), lost.end(), [](const LostValue& a, const LostValue& b) {
             return a.Position != b.Position ? a.Position < b.Position : a.Element < b.Element;
         });
+        if (fileEnd_) lost.insert(lost.begin(), *fileEnd_);
         return lost;
     }
 };

@@ -39,6 +39,11 @@ struct ReadOutcome {
     // in files of other programs): a one-byte field of 0xC0 in a section (the
     // slot it stood for, once a section) and a description taken for the end
     // of the descriptions. The model holds what the reader made of them.
+    // First of all, a file cut short (FileEndsEarly): one that begins as a
+    // project with screens does but ends before its settings line or its
+    // end lines. The model then holds the lines the file holds whole, and
+    // without a settings line ScreenCount is the last screen position of
+    // the blocks read.
     std::vector<LostValue> Lost;
 };
 

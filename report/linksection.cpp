@@ -78,11 +78,9 @@ void AddLinkSection(const Project& project, Blocks& blocks) {
         any = true;
         const Screen& screen = project.screen(p);
         const QString description = ModelText(screen.Description);
-        blocks.push_back(Paragraph{Report::tr("画面 %1").arg(screen.ScreenNumber) +
+        blocks.push_back(Paragraph{ScreenName(project, p) +
                                    (description.isEmpty() ? QString() : QStringLiteral("  ") + description) +
-                                   Report::tr("（位置 %1%2）")
-                                       .arg(p)
-                                       .arg(p == 1 ? Report::tr("，开机时显示") : QString())});
+                                   (p == 1 ? Report::tr("（开机时显示）") : QString())});
     }
     if (!any) blocks.push_back(Paragraph{Report::tr("无")});
 }

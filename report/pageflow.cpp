@@ -17,12 +17,15 @@ namespace hmi::report {
 namespace {
 
 // Font families in order of preference: a CJK font Debian installs, then
-// those of other systems. Qt falls back on its own for missing characters.
+// those of other systems. The report prints in the first one found alone:
+// no other font of the system stands in for a character it lacks (TextBox
+// prints such a character as an empty box), so the PDF embeds that font only.
 QFont ReportFont(double points, bool bold = false) {
     QFont font;
     font.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
                       QStringLiteral("Source Han Sans SC"), QStringLiteral("Microsoft YaHei"),
                       QStringLiteral("SimHei"), QStringLiteral("SimSun")});
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -68,8 +71,8 @@ public:
         const double baseline = footerTop_ + Mm(1.5) + footer_.Metrics.ascent();
         const QString number = Report::tr("第 %1 页 / 共 %2 页").arg(page).arg(pageCount);
         const double numberWidth = footer_.Metrics.horizontalAdvance(number);
-        const QString shownName =
-            footer_.Metrics.elidedText(name, Qt::ElideMiddle, std::max(0.0, width_ - numberWidth - Mm(10)));
+        const QString shownName = footer_.Metrics.elidedText(PrintableText(name, footer_.Metrics), Qt::ElideMiddle,
+                                                             std::max(0.0, width_ - numberWidth - Mm(10)));
         painter.drawText(QPointF(0, baseline), shownName);
         painter.drawText(QPointF(width_ - numberWidth, baseline), number);
     }

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "check/projectcheck.h"
+#include "check/problemplace.h"
 #include "devices/elementdevices.h"
 #include "model/projectextent.h"
 #include "model/screenlinks.h"
@@ -33,12 +33,17 @@ QString ModelText(const std::string& bytes) {
     return FromGbk(bytes.data(), std::min(bytes.size(), static_cast<std::size_t>(TextFieldBytes)));
 }
 
+QString ScreenName(const Project& project, int p) {
+    return Report::tr("画面 %1").arg(Translated(ScreenLabel(project, p)));
+}
+
 QString ScreenByNumber(const Project& project, int number) {
     const int p = ScreenPositionOf(project, number);
     if (p == 0) return Report::tr("画面 %1（不存在）").arg(number);
     const QString description = ModelText(project.screen(p).Description);
-    if (description.isEmpty()) return Report::tr("画面 %1").arg(number);
-    return Report::tr("画面 %1（%2）").arg(number).arg(description);
+    if (description.isEmpty()) return ScreenName(project, p);
+    if (number == p) return Report::tr("画面 %1（%2）").arg(number).arg(description);
+    return Report::tr("画面 %1（位置 %2，%3）").arg(number).arg(p).arg(description);
 }
 
 QString KeyEffect(const Project& project, int p, int key) {
@@ -97,10 +102,11 @@ void AddTitlePage(const ReportSource& source, Blocks& blocks) {
     blocks.push_back(std::move(facts));
 
     blocks.push_back(Heading{Report::tr("检查项目")});
-    const std::vector<ProjectProblem> problems = CheckProject(project, source.Fonts);
+    const std::vector<ProjectProblem> problems =
+        WithLostOnReading(source.LostOnReading, CheckProject(project, source.Fonts));
     if (problems.empty()) blocks.push_back(Paragraph{Report::tr("无")});
     for (const ProjectProblem& problem : problems)
-        blocks.push_back(Paragraph{Translated(ProblemLineText(problem))});
+        blocks.push_back(Paragraph{Translated(ProblemLineText(problem, project))});
 }
 
 }  // namespace hmi::report

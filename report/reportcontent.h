@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 #include "model/project.h"
 #include "projectfile/fontset.h"
+#include "projectfile/lostvalues.h"
 #include "report/reportblocks.h"
 
 namespace hmi::report {
@@ -19,6 +21,10 @@ struct ReportSource {
     QString FileName;      // the project file's path; "" for a project without a file
     QDateTime Date;        // when the report is made
     bool Unsaved = false;  // the project differs from its file
+    // What the reader found in the file the project was read from (values
+    // that did not read back as written, a file cut short): the check lists
+    // them first, as hmitool check and the window's problem list do.
+    std::vector<LostValue> LostOnReading{};
 };
 
 Blocks BuildReport(const ReportSource& source);

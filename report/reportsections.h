@@ -17,8 +17,14 @@ void AddDeviceSection(const Project& project, Blocks& blocks);
 // A text of the model as the file keeps it (its first 24 bytes), decoded.
 QString ModelText(const std::string& bytes);
 
+// Screen position p as the report names a screen everywhere, as the check
+// does: by its number, with its list position where the two differ:
+// "画面 7", "画面 7（位置 4）".
+QString ScreenName(const Project& project, int p);
+
 // A screen named by its number, as the panel finds it (the first in list
-// order): "画面 3（报警）", "画面 3", or "画面 9（不存在）".
+// order), with its description: "画面 3（报警）", "画面 7（位置 4，报警）",
+// "画面 3", "画面 7（位置 4）", or "画面 9（不存在）".
 QString ScreenByNumber(const Project& project, int number);
 
 // What pressing panel key `key` does on screen position p: a function key

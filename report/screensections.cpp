@@ -92,17 +92,21 @@ QStringList ElementRow(const Project& project, const Screen& screen, const Eleme
     default:
         break;
     }
-    const bool namesDevice = e.Kind != KindText && !(e.Kind == KindFunctionKey && e.KeyAction != 0);
+    // An element of no known kind shows its kind's value; what it would
+    // do with a device is unknown.
+    const bool namesDevice =
+        IsElementKind(e.Kind) && e.Kind != KindText && !(e.Kind == KindFunctionKey && e.KeyAction != 0);
     if (namesDevice && device.isEmpty()) device = Report::tr("无效（%1）").arg(e.DeviceNumber);
-    return {QString::number(e.Present), QCoreApplication::translate("DeviceTable", ElementKindName(e.Kind)),
-            QStringLiteral("%1, %2").arg(e.PosX).arg(e.PosY), content, device, note};
+    const QString kind = IsElementKind(e.Kind) ? QCoreApplication::translate("DeviceTable", ElementKindName(e.Kind))
+                                               : OutsideList(e.Kind);
+    return {QString::number(e.Present), kind, QStringLiteral("%1, %2").arg(e.PosX).arg(e.PosY), content, device, note};
 }
 
 void AddScreen(const ReportSource& source, int p, Blocks& blocks) {
     const Project& project = source.Model;
     const Screen& screen = project.screen(p);
     const QString description = ModelText(screen.Description);
-    blocks.push_back(Heading{Report::tr("画面 %1").arg(screen.ScreenNumber) +
+    blocks.push_back(Heading{ScreenName(project, p) +
                                  (description.isEmpty() ? QString() : QStringLiteral("  ") + description),
                              true});
     blocks.push_back(Paragraph{Report::tr("位置 %1 / %2　　∧ 键：%3　　∨ 键：%4")

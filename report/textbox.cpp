@@ -6,8 +6,30 @@
 
 namespace hmi::report {
 
-TextBox::TextBox(const QString& text, const TextStyle& style, double width)
-    : text_(text), font_(style.Font), ascent_(style.Metrics.ascent()) {
+QString PrintableText(const QString& text, const QFontMetricsF& metrics) {
+    static constexpr char32_t EmptyBox = 0x25A1;  // □
+    const char32_t missing = metrics.inFontUcs4(EmptyBox) ? EmptyBox : U'?';
+    QString printable;
+    printable.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        // Line ends and other characters that are not drawn stay as they are.
+        const QChar::Category category = QChar::category(c);
+        const bool drawn = category != QChar::Other_Control && category != QChar::Other_Format &&
+                           category != QChar::Separator_Line && category != QChar::Separator_Paragraph;
+        if (drawn && !metrics.inFontUcs4(c)) c = missing;
+        printable.append(QString::fromUcs4(&c, 1));
+    }
+    return printable;
+}
+
+TextBox::TextBox(const QString& source, const TextStyle& style, double width)
+    : text_(PrintableText(source, style.Metrics)), font_(style.Font), ascent_(style.Metrics.ascent()) {
+    const QString& text = text_;
     if (text.isEmpty()) return;
     if (!text.contains(QLatin1Char('\n')) && style.Metrics.horizontalAdvance(text) <= width) {
         height_ = style.Metrics.height();

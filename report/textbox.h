@@ -23,6 +23,12 @@ struct TextStyle {
     const QPaintDevice* Device;
 };
 
+// The text as the style's font prints it: a character the font has no glyph
+// for becomes an empty box (□), as the LCD dots show a character the font
+// files lack, instead of a glyph of some other font.
+QString PrintableText(const QString& text, const QFontMetricsF& metrics);
+
+// Lays out PrintableText of the text.
 class TextBox {
 public:
     TextBox(const QString& text, const TextStyle& style, double width);

@@ -910,10 +910,6 @@ Check that the panel is powered, the serial cable is connected and the link type
         <translation>%1 is not chosen (%2): the file cannot keep it, %3</translation>
     </message>
     <message>
-        <source>画面号 %1 与画面 %2 相同</source>
-        <translation>Screen number %1 is the same as screen %2&apos;s</translation>
-    </message>
-    <message>
         <source>上翻画面 %1 不是本项目的画面号</source>
         <translation>Up screen %1 is not a screen number of this project</translation>
     </message>
@@ -1073,6 +1069,46 @@ Check that the panel is powered, the serial cable is connected and the link type
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1（位置 %2）</source>
+        <translation>%1 (position %2)</translation>
+    </message>
+    <message>
+        <source>画面 %1（位置 %2）</source>
+        <translation>Screen %1 (position %2)</translation>
+    </message>
+    <message>
+        <source>画面 %1（位置 %2）元件 %3</source>
+        <translation>Screen %1 (position %2) element %3</translation>
+    </message>
+    <message>
+        <source>画面号 %1 与画面 %1（位置 %2）重复</source>
+        <translation>Screen number %1 is also that of screen %1 (position %2)</translation>
+    </message>
+    <message>
+        <source>类型 %1 不是元件类型（1..6），面板上没有这种元件</source>
+        <translation>Kind %1 is not an element kind (1..6): the panel has no such element</translation>
+    </message>
+    <message>
+        <source>软元件类型 %1 无效：位软元件的类型只有 0..5（M、X、Y、S、T、C），面板不知道读写哪个软元件</source>
+        <translation>Device type %1 is invalid: bit devices have the types 0..5 only (M, X, Y, S, T, C), so the panel does not know which device to read or write</translation>
+    </message>
+    <message>
+        <source>软元件类型 %1 无效：字软元件的类型只有 0..2（D、TV、CV），面板不知道读哪个软元件</source>
+        <translation>Device type %1 is invalid: word devices have the types 0..2 only (D, TV, CV), so the panel does not know which device to read</translation>
+    </message>
+    <message>
+        <source>软元件号 %1 超出 0..9000，面板没有这个软元件</source>
+        <translation>Device number %1 is outside 0..9000: the panel has no such device</translation>
+    </message>
+    <message>
+        <source>项目文件不完整：文件只有 %1 字节，在设置行之前就结束了。画面数按文件中读到的画面计，PLC 连接方式、屏幕保护和蜂鸣器没有读到</source>
+        <translation>The project file is incomplete: it has only %1 bytes and ends before its settings line. The screens are counted from those read from the file; the PLC link type, screen saver and buzzer were not read</translation>
+    </message>
+    <message>
+        <source>项目文件不完整：文件只有 %1 字节，在本画面的数据中或其后结束（没有结束行），本画面的元件可能不全，其后画面的元件没有读到</source>
+        <translation>The project file is incomplete: it has only %1 bytes and ends in or after this screen&apos;s data (it has no end lines). This screen&apos;s elements may be incomplete; the elements of the screens after it were not read</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSearch</name>
@@ -1204,14 +1240,6 @@ Check that the panel is powered, the serial cable is connected and the link type
     <message>
         <source>画面 %1</source>
         <translation>Screen %1</translation>
-    </message>
-    <message>
-        <source>（位置 %1%2）</source>
-        <translation> (position %1%2)</translation>
-    </message>
-    <message>
-        <source>，开机时显示</source>
-        <translation>, shown at power-on</translation>
     </message>
     <message>
         <source>无</source>
@@ -1536,6 +1564,14 @@ Check that the panel is powered, the serial cable is connected and the link type
     <message>
         <source>动态文本的文本</source>
         <translation>Texts of the Dynamic Texts</translation>
+    </message>
+    <message>
+        <source>（开机时显示）</source>
+        <translation> (shown at power-on)</translation>
+    </message>
+    <message>
+        <source>画面 %1（位置 %2，%3）</source>
+        <translation>Screen %1 (position %2, %3)</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,10 @@ private slots:
             QVERIFY2(kinds.contains(int(k)), qPrintable(QString::number(int(k))));
         for (int row = 0; row < table->rowCount(); ++row) {
             const hmi::ProjectProblem& p = problems[std::size_t(row)];
-            QCOMPARE(table->item(row, 0)->text(), p.Position ? QString::number(p.Position) : QString());
+            // Screen position 2 is numbered 1 too: named by both.
+            const char* screen = p.Position == 0 ? "" : p.Position == 1 ? "1" : "1（位置 2）";
+            QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(screen));
+            QVERIFY(table->columnWidth(0) > table->fontMetrics().horizontalAdvance(QString::fromUtf8(screen)));
             QCOMPARE(table->item(row, 1)->text(), p.Element ? QString::number(p.Element) : QString());
             QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(p.Message));
         }
@@ -262,6 +265,39 @@ private slots:
         d.addScreen();
         d.w.CheckProjectClick();
         QVERIFY(!rowsSay(QStringLiteral("文件中")));
+    }
+
+    // A file cut short (its first 1000 bytes): opening it warns at once in
+    // the problem list, as values lost on reading do, and shows what the
+    // file holds instead of an empty project.
+    void openingAFileCutShortWarnsAndShowsWhatItHolds() {
+        QTemporaryDir dir;
+        hmi::Project whole;
+        whole.ScreenCount = 2;
+        for (int p = 1; p <= 2; ++p) whole.screen(p).ScreenNumber = whole.screen(p).UpScreen = whole.screen(p).DownScreen = p;
+        hmi::PlaceElement(whole.screen(1), 1, hmi::KindLamp, 0, 0);
+        hmi::PlaceElement(whole.screen(1), 2, hmi::KindLamp, 4, 0);
+        const std::vector<std::uint8_t> bytes = hmi::WriteProjectBytes(whole, hmi::FontSet{});
+        const QString path = dir.filePath(QStringLiteral("cut.hmi"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), 1000);
+        file.close();
+
+        DotDriver d;
+        QVERIFY(d.w.OpenFile(path));
+        QVERIFY(d.shown(d.w.ProblemDock));
+        QTableWidget* table = d.find<QTableWidget>("ProblemTable");
+        QVERIFY(table->rowCount() >= 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+        QVERIFY(table->item(0, 2)->text().startsWith(QStringLiteral("项目文件不完整：文件只有 1000 字节")));
+        QCOMPARE(d.w.project().ScreenCount, 1);
+        QCOMPARE(d.state().CurrentScreen, 1);
+        QCOMPARE(d.screen(1).element(2).Kind, int(hmi::KindLamp));
+        QVERIFY(d.shown(d.visual(2)));
+        // The list keeps saying so until another project replaces this one.
+        d.w.CheckProjectClick();
+        QVERIFY(table->item(0, 2)->text().startsWith(QStringLiteral("项目文件不完整")));
     }
 
     void saveShowsProblemsAndDownloadAsksFirst() {

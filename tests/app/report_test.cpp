@@ -9,6 +9,7 @@
 #include "../report/reportfixture.h"
 #include "formdriver.h"
 #include "pdfpages.h"
+#include "projectfile/projectwriter.h"
 
 using hmi::test::PdfPageCount;
 using hmi::test::PdfText;
@@ -130,6 +131,29 @@ private slots:
         QCOMPARE(shown, 1);
         QVERIFY(HasReportOfFixture(d.path("preview.pdf")));
         QCOMPARE(hmi::test::PdfPageSize(d.path("preview.pdf")), QStringLiteral("842 x 595 pts (A4)"));
+    }
+
+    // A file whose screen 2 description starts with 览览 (C0 C0 C0 C0, the
+    // reader's end of the descriptions): the report's check lists every row
+    // the problem list shows, what the file lost on reading first.
+    void theReportListsWhatTheFileLostOnReading() {
+        Driver d;
+        hmi::Project other = std::move(*hmi::test::ReportFixture());
+        other.screen(2).Description = "\xC0\xC0\xC0\xC0 two";
+        other.screen(3).DownScreen = 1;  // no problem of its own
+        const QString file = d.path("other.hmi");
+        QVERIFY(!hmi::WriteProjectFile(other, file.toStdString(), {HMI_FONT_DIR}));
+        QVERIFY(d.w.OpenFile(file));
+        QTableWidget* table = d.find<QTableWidget>("ProblemTable");
+        QVERIFY(table->rowCount() >= 1);
+        QVERIFY(table->item(0, 2)->text().startsWith(QStringLiteral("文件中本画面的描述以 C0 C0 C0 C0")));
+
+        d.w.askPdfFileName = [&] { return d.path("other.pdf"); };
+        d.trigger("ExportPdfAction");
+        const QString text = Squeezed(PdfText(d.path("other.pdf"), 1));
+        QVERIFY(!text.contains(QStringLiteral("检查项目无")));
+        for (int row = 0; row < table->rowCount(); ++row)
+            QVERIFY2(text.contains(Squeezed(table->item(row, 2)->text())), qPrintable(table->item(row, 2)->text()));
     }
 
     void theReportFollowsTheDocument() {

@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const hmi::Screen& screen : project->Screens)
         for (const hmi::Element& element : screen.Elements)
             if (element.Present < 0 || element.Present > hmi::MaxElements) std::abort();
-    // Lost values name a place in the tables, each section at most once.
-    if (outcome.Lost.size() > static_cast<std::size_t>(hmi::MaxScreens) * 21 + 1) std::abort();
+    // Lost values name a place in the tables, each section at most once,
+    // one description and one file cut short.
+    if (outcome.Lost.size() > static_cast<std::size_t>(hmi::MaxScreens) * 21 + 2) std::abort();
     for (const hmi::LostValue& lost : outcome.Lost)
         if (lost.Position < 1 || lost.Position > hmi::MaxScreens || lost.Element < 0 ||
             lost.Element > hmi::MaxElements || !lost.FoundInFile)

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "check/projectcheck.h"
+#include "check/problemplace.h"
 #include "testsupport.h"
 
 using namespace hmi;
@@ -40,6 +40,7 @@ std::unique_ptr<Project> CleanProject() {
     reg.PosY = 2; reg.Digits = 5;
     Element& key = Place(pr, 1, 3, KindFunctionKey);
     key.PosX = 20; key.PosY = 6; key.KeyAction = 1; key.TargetScreen = 2;
+    key.DeviceType = 9;  // a jump key's coil is a left-over the panel never reads
     Element& bar = Place(pr, 2, 1, KindBarGraph);
     bar.PosX = 22; bar.PosY = 0; bar.Width = 2; bar.Height = 8;
     return project;
@@ -56,7 +57,7 @@ struct Found {
 TEST(ProjectCheck, ACleanProjectHasNoProblem) {
     const FontSet fonts = FullFonts();
     auto project = CleanProject();
-    for (const ProjectProblem& p : CheckProject(*project, fonts)) ADD_FAILURE() << ProblemLine(p);
+    for (const ProjectProblem& p : CheckProject(*project, fonts)) ADD_FAILURE() << ProblemLine(p, *project);
 }
 
 TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
@@ -64,6 +65,7 @@ TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
         const char* name;
         std::function<void(Project&)> spoil;
         Found expected;
+        const char* says = "";  // a part of the problem's message
     };
     const Case cases[] = {
         {"up screen names no screen", [](Project& p) { p.screen(2).UpScreen = 7; },
@@ -113,6 +115,23 @@ TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
              Element& reg = p.screen(1).element(2);
              reg.RegisterCount = 1; reg.DeviceNumber = 9000; },
          {ProblemKind::MissingHighWord, 1, 2}},
+        {"kind outside 1..6", [](Project& p) { p.screen(1).element(2).Kind = 9; },
+         {ProblemKind::InvalidKind, 1, 2}, "类型 9 不是元件类型"},
+        {"an element of kind 0", [](Project& p) { p.screen(2).element(5) = p.screen(1).element(1);
+                                                   p.screen(2).element(5).Present = 5; p.screen(2).element(5).Kind = 0; },
+         {ProblemKind::InvalidKind, 2, 5}, "类型 0 不是元件类型"},
+        {"lamp of device type 9", [](Project& p) { Place(p, 2, 2, KindLamp).DeviceType = 9; },
+         {ProblemKind::InvalidDevice, 2, 2}, "软元件类型 9 无效：位软元件"},
+        {"coil of device type 6", [](Project& p) { Element& key = Place(p, 2, 2, KindFunctionKey);
+                                                    key.KeyAction = 0; key.DeviceType = 6; },
+         {ProblemKind::InvalidDevice, 2, 2}, "软元件类型 6 无效：位软元件"},
+        {"dynamic text of device type 7",
+         [](Project& p) { Element& d = Place(p, 2, 2, KindDynamicText); d.DeviceType = 7; d.ValueTexts[0] = "on"; },
+         {ProblemKind::InvalidDevice, 2, 2}, "软元件类型 7 无效：字软元件"},
+        {"register of device type 3", [](Project& p) { p.screen(1).element(2).DeviceType = 3; },
+         {ProblemKind::InvalidDevice, 1, 2}, "软元件类型 3 无效：字软元件"},
+        {"bar graph of device number 9001", [](Project& p) { p.screen(2).element(1).DeviceNumber = 9001; },
+         {ProblemKind::InvalidDevice, 2, 1}, "软元件号 9001 超出 0..9000"},
         {"link type none chosen", [](Project& p) { p.LinkType = -1; }, {ProblemKind::UnkeepableValue, 0, 0}},
         {"larger than the image",
          [](Project& p) {
@@ -136,12 +155,13 @@ TEST(ProjectCheck, EachKindOfProblemIsFoundWhereItIs) {
         bool found = false;
         for (const ProjectProblem& p : problems)
             found = found || (p.Kind == c.expected.kind && p.Position == c.expected.position &&
-                              p.Element == c.expected.element && !p.Message.empty());
+                              p.Element == c.expected.element && !p.Message.empty() &&
+                              p.Message.find(c.says) != std::string::npos);
         EXPECT_TRUE(found) << c.name;
         // Nothing but what was spoilt: every problem sits at the spoilt place.
         for (const ProjectProblem& p : problems)
             EXPECT_TRUE(p.Position == c.expected.position || c.expected.kind == ProblemKind::DuplicateScreenNumber)
-                << c.name << ": " << ProblemLine(p);
+                << c.name << ": " << ProblemLine(p, *project);
     }
 }
 
@@ -158,8 +178,29 @@ TEST(ProjectCheck, AMissingFontFileIsOneProblem) {
     EXPECT_NE(problems[0].Message.find("hzk16"), std::string::npos);
 }
 
+// A screen is named by its number, as the screen list and the report name
+// it, with its list position where the two differ.
 TEST(ProjectCheck, LinesNameScreenAndElement) {
-    EXPECT_EQ(ProblemLine({ProblemKind::Overlap, 3, 7, "x"}), "画面 3 元件 7：x");
-    EXPECT_EQ(ProblemLine({ProblemKind::ScreenLink, 2, 0, "y"}), "画面 2：y");
-    EXPECT_EQ(ProblemLine({ProblemKind::ImageTooLarge, 0, 0, "z"}), "项目：z");
+    auto project = NewProject();
+    project->ScreenCount = 3;
+    const int numbers[] = {7, 2, 3};
+    for (int p = 1; p <= 3; ++p) project->screen(p).ScreenNumber = numbers[p - 1];
+    const struct {
+        ProjectProblem Problem;
+        const char* Line;
+    } cases[] = {
+        {{ProblemKind::Overlap, 3, 7, "x"}, "画面 3 元件 7：x"},
+        {{ProblemKind::ScreenLink, 2, 0, "y"}, "画面 2：y"},
+        {{ProblemKind::Overlap, 1, 5, "x"}, "画面 7（位置 1）元件 5：x"},
+        {{ProblemKind::ScreenLink, 1, 0, "y"}, "画面 7（位置 1）：y"},
+        {{ProblemKind::ImageTooLarge, 0, 0, "z"}, "项目：z"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProblemLine(c.Problem, *project), c.Line);
+
+    // Screens numbered alike: the other one is told by its position.
+    project->screen(3).ScreenNumber = 7;
+    for (int p = 1; p <= 3; ++p) project->screen(p).UpScreen = project->screen(p).DownScreen = 7;
+    const std::vector<ProjectProblem> twice = CheckProject(*project, FullFonts());
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(ProblemLine(twice[0], *project), "画面 7（位置 3）：画面号 7 与画面 7（位置 1）重复");
 }

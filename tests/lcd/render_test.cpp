@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sys/wait.h>
 
-#include "check/projectcheck.h"
+#include "check/problemplace.h"
 #include "lcd/dotimage.h"
 #include "projectfile/projectwriter.h"
 #include "runprogram.h"
@@ -138,10 +138,12 @@ TEST(CheckCommand, PrintsTheProblemsOneALineAndExitsOneWhenThereAreAny) {
     FontSet fonts;
     ASSERT_FALSE(LoadFonts({HMI_FONT_DIR}, FontNeeds{true, true}, fonts));
     std::string expected;
-    for (const ProjectProblem& p : CheckProject(*project, fonts)) expected += ProblemLine(p) + "\n";
+    for (const ProjectProblem& p : CheckProject(*project, fonts)) expected += ProblemLine(p, *project) + "\n";
     EXPECT_EQ(r.out, expected);
-    for (const char* part : {"画面 2：上翻画面 5", "画面 2：画面号 1 与画面 1 相同", "画面 1 元件 2：与元件 1 重叠",
-                             "画面 2 元件 1：文本超出屏幕右边", "（AA A1）在字库中没有字形", "画面 2 元件 2：跳转至画面 9 不是"})
+    // Screen position 2 is numbered 1 as well: it is named by both.
+    for (const char* part : {"画面 1（位置 2）：上翻画面 5", "画面 1（位置 2）：画面号 1 与画面 1（位置 1）重复",
+                             "画面 1 元件 2：与元件 1 重叠", "画面 1（位置 2）元件 1：文本超出屏幕右边",
+                             "（AA A1）在字库中没有字形", "画面 1（位置 2）元件 2：跳转至画面 9 不是"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 
     // Without font files, and a project too large for the panel's image.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "check/projectcheck.h"
+#include "check/problemplace.h"
 #include "projectfile/filecommands.h"
 #include "projectfile/fontfolders.h"
 #include "projectfile/projectwriter.h"
@@ -49,7 +49,7 @@ int RunBuild(const Args& args) {
     // later values out of place) are refused, as the editor refuses them.
     const std::vector<LostValue> lost = ValuesLostInFile(*project);
     if (!lost.empty()) {
-        for (const LostValue& value : lost) PrintError(input + ": " + ProblemLine(LostValueProblem(value)));
+        for (const LostValue& value : lost) PrintError(input + ": " + ProblemLine(LostValueProblem(value), *project));
         PrintError("build: " + output + " not written: the project file cannot keep the values above as entered");
         return ExitFailure;
     }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "check/projectcheck.h"
+#include "check/problemplace.h"
 #include "projectinput.h"
 
 namespace hmi::tool {
@@ -31,7 +31,7 @@ int RunCheck(const Args& args) {
     // the model holds what the reader made of them.
     const std::vector<ProjectProblem> problems =
         WithLostOnReading(project->Outcome.Lost, CheckProject(*project->Model, project->Fonts));
-    for (const ProjectProblem& problem : problems) std::printf("%s\n", ProblemLine(problem).c_str());
+    for (const ProjectProblem& problem : problems) std::printf("%s\n", ProblemLine(problem, *project->Model).c_str());
     std::fflush(stdout);
     return problems.empty() ? ExitOk : ExitFailure;
 }

@@ -19,7 +19,7 @@ int RunReport(const Args& args) {
     if (auto err = LoadBothFonts(parsed->FontDir, project->Fonts)) PrintError("report: " + *err);
 
     const report::ReportSource source{*project->Model, project->Fonts, QString::fromStdString(parsed->Input),
-                                      QDateTime::currentDateTime()};
+                                      QDateTime::currentDateTime(), false, project->Outcome.Lost};
     if (auto err = report::WriteReportPdf(source, QString::fromStdString(parsed->Output))) {
         PrintError(err->toStdString());
         return ExitFailure;
