@@ -29,9 +29,11 @@ packages=(
 )
 source tools/install-packages.sh
 install_missing_packages "${packages[@]}"
+echo "== dev.sh: packages ready after $SECONDS s"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
+echo "== dev.sh: built after $SECONDS s"
 
 if [ "$mode" = run ]; then
   # The editor finds hzk16 and asc16 beside itself in build/bin.
@@ -40,9 +42,11 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j"$jobs")
+echo "== dev.sh: tests passed after $SECONDS s"
 
 # The core tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHMI_SANITIZE=ON \
   -DHMI_BUILD_EDITOR=OFF -DHMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
+echo "== dev.sh: sanitizer tests passed after $SECONDS s"
