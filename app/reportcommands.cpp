@@ -79,7 +79,7 @@ void TForm1::PrintPreviewClick() {
 
 void TForm1::ExportPdfClick() {
     const QString path = askPdfFileName ? askPdfFileName() : QString();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || exportOntoProject(tr("导出 PDF"), path)) return;
     if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
         showMessage(tr("导出 PDF"), *err);
 }
