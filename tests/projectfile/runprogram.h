@@ -17,9 +17,17 @@ struct RunResult {
     std::string err;
 };
 
+// What a run changes: where standard output goes instead of being caught
+// (out then stays empty), e.g. "/dev/full"; the environment's "NAME=value"
+// settings and "-NAME" removals.
+struct RunOptions {
+    std::string StandardOutput;
+    std::vector<std::string> Environment;
+};
+
 // Runs program with the arguments (each quoted) in dir, its output caught in
 // dir's stdout.txt and stderr.txt.
 RunResult RunProgram(const std::string& program, const TempDir& dir,
-                     const std::vector<std::string>& args);
+                     const std::vector<std::string>& args, const RunOptions& options = {});
 
 }  // namespace hmi::test

@@ -70,15 +70,15 @@ int RunRender(const Args& args) {
                    std::to_string(model.ScreenCount) + ")");
         return ExitFailure;
     }
-    // Characters of a missing font show as empty boxes; say why.
-    if (auto err = LoadBothFonts(fontDir, project->Fonts)) PrintError("render: " + *err);
-
     const int first = screen ? *screen : 1;
     const int last = screen ? *screen : WrittenScreens(model);
     const auto pathOf = [&](int p) { return screen ? output : NumberedPngName(output, p); };
     // Nothing is written when any of the files is the input.
     for (int p = first; p <= last; ++p)
         if (OutputIsInput(pathOf(p), input)) return ExitFailure;
+    // Characters of a missing font show as empty boxes; say why.
+    if (auto err = LoadBothFonts(fontDir, project->Fonts)) PrintError("render: " + *err);
+
     for (int p = first; p <= last; ++p) {
         const std::string path = pathOf(p);
         if (auto err = SaveScreenPng(model.screen(p), project->Fonts, scale, FileNameText(path))) {
