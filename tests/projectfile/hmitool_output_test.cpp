@@ -134,11 +134,23 @@ TEST(HmitoolOutput, NamesThatAreNoUtf8KeepTheirBytes) {
         EXPECT_EQ(r.status, args[0] == "check" ? 1 : 0) << args[0] << ": " << r.err;  // check: ↑ to screen 9
         EXPECT_EQ(r.err.find("No such file"), std::string::npos) << r.err;
     }
+    // The font files in a working folder of such a name are found there.
+    const std::string folder = t.dir.File("w\xCE\xC2");
+    fs::create_directory(folder);
+    WriteSyntheticFonts(folder, {{'x' * 16, 0xFF}});
+    std::ofstream(folder + "/x.json", std::ios::binary)
+        << "{\"ScreenCount\": 1, \"Screens\": [{\"Elements\": [{\"Number\": 1, \"Present\": 1, \"Kind\": 1, \"Text\": \"x\"}]}]}";
+    r = t.Run({"build", "x.json", "-o", "x.hmi"}, {"", {"LC_ALL=C.UTF-8"}, folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = t.Run({"build", "x.json", "-o", "fonts-named.hmi", "--fonts", folder}, {"", {}, folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFileBytes(folder + "/x.hmi"), ReadFileBytes(folder + "/fonts-named.hmi"));
+
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(t.dir.Path())) names.insert(entry.path().filename().string());
     const std::set<std::string> expected = {"asc16", "hzk16", "p.json", "p.hmi", "stdout.txt", "stderr.txt",
                                             "in\xCE\xC2.json", "out\xCE\xC2.hmi", "s\xCE\xC2.png",
-                                            "r\xCE\xC2.pdf", "m\xCE\xC2.png"};
+                                            "r\xCE\xC2.pdf", "m\xCE\xC2.png", "w\xCE\xC2"};
     EXPECT_EQ(names, expected);
 }
 

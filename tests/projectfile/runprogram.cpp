@@ -8,7 +8,8 @@ namespace hmi::test {
 
 RunResult RunProgram(const std::string& program, const TempDir& dir,
                      const std::vector<std::string>& args, const RunOptions& options) {
-    std::string command = "cd '" + dir.Path() + "' && env";
+    const std::string folder = options.WorkingFolder.empty() ? dir.Path() : options.WorkingFolder;
+    std::string command = "cd '" + folder + "' && env";
     for (const std::string& e : options.Environment)  // removals first, as env takes its options
         if (e.rfind('-', 0) == 0) command += " -u '" + e.substr(1) + "'";
     for (const std::string& e : options.Environment)
