@@ -63,6 +63,8 @@ QPrinter& TForm1::printer() {
 void TForm1::PrintClick() {
     QPrinter& target = printer();
     if (!askPrintSettings || !askPrintSettings(target)) return;
+    // Printed to a file (the dialog's "print to file"): never over the project.
+    if (!target.outputFileName().isEmpty() && exportOntoProject(tr("打印"), target.outputFileName())) return;
     const QPageRanges pages = target.printRange() == QPrinter::PageRange ? target.pageRanges() : QPageRanges();
     if (!hmi::report::PaintReport(reportSource(), target, pages))
         showMessage(tr("打印"), tr("无法在打印机“%1”上打印。").arg(target.printerName()));

@@ -1,9 +1,10 @@
-// 导出 PDF…, 导出图片 and 导出 of the device table never write over the open
-// project's own file, by whatever name the file is chosen; they say so in a
-// message and write nothing. Before, the project became a PDF while the title
+// 导出 PDF…, 导出图片, 导出 of the device table and 打印… to a file never
+// write over the open project's own file, by whatever name the file is
+// chosen; they say so in a message and write nothing. Before, the project became a PDF while the title
 // showed no change.
 #include <QAction>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -29,10 +30,16 @@ private slots:
         e.w.askPdfFileName = [&] { return answer; };
         e.w.askPictureFileName = [&] { return answer; };
         e.w.askDeviceCsvFileName = [&] { return answer; };
+        e.w.askPrintSettings = [&](QPrinter& printer) {  // the print dialog's "print to file"
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer);
+            return true;
+        };
         const std::pair<const char*, std::function<void()>> exports[] = {
             {"导出 PDF", [&] { e.find<QAction>("ExportPdfAction")->trigger(); }},
             {"导出图片", [&] { e.find<QAction>("ExportPictureAction")->trigger(); }},
             {"导出地址表", [&] { e.w.DeviceExportClick(); }},
+            {"打印", [&] { e.find<QAction>("PrintAction")->trigger(); }},
         };
         const QString names[] = {project, dir.path() + QStringLiteral("/./p.hmi"),
                                  dir.filePath(QStringLiteral("link.hmi")), dir.filePath(QStringLiteral("hard.hmi"))};
