@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/translations.h"
+#include "projectfile/filename.h"
 
 namespace {
 
@@ -28,6 +29,19 @@ bool AsksForHelpOrVersion(const QStringList& arguments) {
     for (int i = 1; i < arguments.size(); ++i)
         if (asks.contains(arguments[i])) return true;
     return false;
+}
+
+QStringList CommandLineArguments(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // Windows gives the command line as UTF-16, which Qt has whole.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments();
+#else
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << hmi::FileNameText(argv[i]);
+    return arguments;
+#endif
 }
 
 QString RequestedLanguage(const QStringList& arguments) {

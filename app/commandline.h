@@ -23,6 +23,12 @@ bool AsksForHelpOrVersion(const QStringList& arguments);
 // shown after is in the chosen language.
 QString RequestedLanguage(const QStringList& arguments);
 
+// The program's arguments once Qt has taken its own options out of argc and
+// argv, each as the system gave it: a file name keeps its bytes, also when
+// they are no UTF-8 (hmi::FileNameText), as the desktop's file manager hands
+// it over (the menu entry's "hmi-editor %f").
+QStringList CommandLineArguments(int argc, char** argv);
+
 // Reads the arguments (program name first; the window system's own options
 // already taken out). Returns the exit status when
 // the program is to end at once (after printing help or the version to

@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "devices/devicetableexport.h"
 #include "devicetable/devicetabledock.h"
+#include "projectfile/filename.h"
 #include "projectfile/savefile.h"
 #include "text/translated.h"
 
@@ -25,8 +26,8 @@ void TForm1::DeviceListClick() {
 
 void TForm1::DeviceExportClick() {
     const QString path = askDeviceCsvFileName ? askDeviceCsvFileName() : QString();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || exportOntoProject(tr("导出地址表"), path)) return;
     const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet, hmi::TranslatedUtf8);
-    if (auto err = hmi::SaveFileContents(path.toStdString(), std::vector<std::uint8_t>(csv.begin(), csv.end())))
+    if (auto err = hmi::SaveFileContents(hmi::FileNameBytes(path), std::vector<std::uint8_t>(csv.begin(), csv.end())))
         showMessage(tr("导出地址表"), QString::fromStdString(err->File) + QStringLiteral(": ") + hmi::Translated(err->Why()));
 }

@@ -23,6 +23,7 @@
 #include "app/tform1.h"
 #include "canvas/canvastools.h"
 #include "canvas/lcdpreview.h"
+#include "projectfile/filename.h"
 #include "projectfile/projectreader.h"
 #include "recovery/recoverystore.h"
 #include "text/translated.h"
@@ -36,12 +37,25 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str(
 
 QString ModifiedMark() { return QStringLiteral("[*]"); }
 
+// The local file a URL names, its name as the system's bytes: a file
+// manager percent-encodes the bytes of a name that is no UTF-8, which
+// QUrl::toLocalFile would take for UTF-8 and lose.
+QString LocalFileOf(const QUrl& url) {
+#ifdef Q_OS_WIN
+    return url.toLocalFile();
+#else
+    if (!url.host().isEmpty()) return url.toLocalFile();
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return hmi::FileNameText(bytes.toStdString());
+#endif
+}
+
 // The local ".hmi" file a drag carries, or "".
 QString DroppedProjectFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return QString();
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
-        const QString path = url.toLocalFile();
+        const QString path = LocalFileOf(url);
         if (QFileInfo(path).suffix().compare(QLatin1String("hmi"), Qt::CaseInsensitive) == 0) return path;
     }
     return QString();
@@ -95,7 +109,7 @@ void TForm1::wireDocumentSafety() {
     recent_ = new RecentFiles(
         RecentMenu,
         [this](const QString& path) {
-            if (QFileInfo::exists(path)) {
+            if (hmi::FileExists(hmi::FileNameBytes(path))) {
                 OpenFile(path);
                 return;
             }
@@ -242,7 +256,7 @@ bool TForm1::OpenFile(const QString& path) {
     if (state_.DownloadPending || !MayDiscardChanges()) return false;
     // The name is kept whole, so it means the same file from any folder
     // (a recovery copy restored in another working folder).
-    const std::string file = QFileInfo(path).absoluteFilePath().toUtf8().toStdString();
+    const std::string file = hmi::AbsoluteFileName(hmi::FileNameBytes(path));
     return ReadStep([file] { return file; });
 }
 

@@ -2,7 +2,6 @@
 // timers, and the write and read steps run in the timers' events.
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -20,14 +19,15 @@
 #include "app/windowstatus.h"
 #include "canvas/lcdpreview.h"
 #include "download/downloadcontroller.h"
+#include "platform/oscalls.h"
 #include "projectfile/filecommands.h"
+#include "projectfile/filename.h"
 #include "projectfile/fontfolders.h"
 #include "text/translated.h"
 
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
@@ -105,6 +105,14 @@ void TForm1::showFileError(const QString& action, const std::string& file, const
     showMessage(action, QStringLiteral("%1\n%2").arg(FromUtf8(file), FromUtf8(reason)));
 }
 
+bool TForm1::exportOntoProject(const QString& action, const QString& path) {
+    const std::string file = hmi::FileNameBytes(path);
+    if (state_.FileName.empty() || !hmi::platform::IsSameFile(file, state_.FileName)) return false;
+    showFileError(action, file,
+                  tr("这是当前打开的项目文件，不能导出到这里。没有写入任何文件，项目文件保持原样。").toStdString());
+    return true;
+}
+
 void TForm1::N8Click() {
     if (!hmi::SaveCommandArmsWriteStep(project())) return;
     reviewProblemsOnSave();
@@ -112,7 +120,7 @@ void TForm1::N8Click() {
 }
 
 void TForm1::N9Click() {
-    const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
+    const hmi::AskFileName ask = [this] { return hmi::FileNameBytes(askSaveFileName()); };
     if (!hmi::SaveAsCommand(project(), state_, ask)) return;
     reviewProblemsOnSave();
     Timer1->start();
@@ -139,12 +147,12 @@ void TForm1::Timer1Timer() {
 
 bool TForm1::WriteStep() {
     ComboBox9->RememberChosenPort();  // a port beyond COM1..COM8 the file cannot name
-    const hmi::AskFileName ask = [this] { return ToUtf8(askSaveFileName()); };
+    const hmi::AskFileName ask = [this] { return hmi::FileNameBytes(askSaveFileName()); };
     const hmi::WriteStepResult r = hmi::RunWriteStep(project(), state_, ask, FontDirectories());
     if (r.Caption) setWindowTitle(CaptionForFile(FromUtf8(state_.FileName)));
     if (r.Error) showFileError(tr("保存"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
     if (r.Notice) showFileError(tr("保存"), r.Notice->File, hmi::TranslatedUtf8(r.Notice->Why()));
-    if (r.Written) ProjectWritten(FromUtf8(state_.FileName));
+    if (r.Written) ProjectWritten(hmi::FileNameText(state_.FileName));
     if (r.ArmReadStep) Timer5->start();
     return r.Written;
 }
@@ -154,7 +162,7 @@ void TForm1::Timer5Timer() {
     ReadStep([this] {
         // Kept whole, as every stored file name is.
         const QString chosen = askOpenFileName();
-        return ToUtf8(chosen.isEmpty() ? chosen : QFileInfo(chosen).absoluteFilePath());
+        return chosen.isEmpty() ? std::string() : hmi::AbsoluteFileName(hmi::FileNameBytes(chosen));
     });
 }
 
@@ -172,7 +180,7 @@ bool TForm1::ReadStep(const hmi::AskFileName& ask) {
         ImageLength = r.ImageLength;
         AdoptProjectJustRead(std::move(read), download ? Document::Origin::ReadBack : Document::Origin::Opened,
                              r.PortOutsideList, r.Lost, otherPort);
-        if (!download) recent_->Add(FromUtf8(state_.FileName));
+        if (!download) recent_->Add(hmi::FileNameText(state_.FileName));
     }
     if (r.StartLink) download_->Start(*image_, ImageLength, ComboBox9->ChosenPort());
     return r.Read;

@@ -19,6 +19,7 @@
 #include "canvas/dotview.h"
 #include "canvas/lcdpreview.h"
 #include "lcd/dotimage.h"
+#include "text/translated.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void TForm1::ExportPictureClick() {
     const int p = state_.CurrentScreen;
     if (p < 1 || p > project().ScreenCount) return;
     const QString path = askPictureFileName ? askPictureFileName() : QString();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || exportOntoProject(tr("导出图片"), path)) return;
     if (auto err = hmi::SaveScreenPng(project().screen(p), LcdFonts(), ExportPixelsPerDot, path))
-        showMessage(tr("导出图片"), path + QStringLiteral("\n") + QString::fromStdString(*err));
+        showFileError(tr("导出图片"), err->File, hmi::TranslatedUtf8(err->Why()));
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    arguments = CommandLineArguments(argc, argv);
     // The id of the installed desktop entry and icon: Wayland compositors match
     // the window to the menu entry by it, and the window takes the icon.
     const QString desktopId = QStringLiteral(HMI_DESKTOP_ID);
@@ -32,10 +33,10 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     // The language is chosen before anything is shown or printed.
     const translations::Language language =
-        translations::ChooseLanguage(RequestedLanguage(QCoreApplication::arguments()));
+        translations::ChooseLanguage(RequestedLanguage(arguments));
     if (!translations::Install(app, language) && language == translations::Language::English)
         std::fputs("hmi-editor: hmi-editor_en.qm was not found; the texts stay Chinese\n", stderr);
-    if (const std::optional<int> status = ParseCommandLine(QCoreApplication::arguments(), options)) return *status;
+    if (const std::optional<int> status = ParseCommandLine(arguments, options)) return *status;
     try {
         TForm1 window;
         window.SetDotView(dotviewsetting::Load());

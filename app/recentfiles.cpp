@@ -1,16 +1,24 @@
 #include "app/recentfiles.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+
+#include "projectfile/filename.h"
 
 namespace {
 
 const QString Key = QStringLiteral("RecentFiles");
 
-QString Normalised(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+// The whole path, its bytes kept (hmi::FileNameText).
+QString Normalised(const QString& path) { return hmi::FileNameText(hmi::AbsoluteFileName(hmi::FileNameBytes(path))); }
+
+// A name as the menu shows it: bytes that are no UTF-8 as U+FFFD, and "&"
+// doubled, which would otherwise mark the next letter as the item's key.
+QString MenuText(const QString& name) {
+    return QString::fromUtf8(hmi::FileNameBytes(name)).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 }  // namespace
 
@@ -57,10 +65,10 @@ void RecentFiles::rebuildMenu() {
     for (const QString& file : list) {
         ++n;
         // "&1 name" lets the keyboard choose; the tip shows the whole path.
-        QAction* item = menu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(QFileInfo(file).fileName()));
+        QAction* item = menu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(MenuText(QFileInfo(file).fileName())));
         item->setObjectName(QStringLiteral("RecentFile%1").arg(n));
         item->setData(file);
-        item->setToolTip(file);
+        item->setToolTip(QString::fromUtf8(hmi::FileNameBytes(file)));
         connect(item, &QAction::triggered, this, [this, file] { open_(file); });
     }
     menu_->setEnabled(!list.isEmpty());

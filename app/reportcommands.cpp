@@ -65,6 +65,8 @@ QPrinter& TForm1::printer() {
 void TForm1::PrintClick() {
     QPrinter& target = printer();
     if (!askPrintSettings || !askPrintSettings(target)) return;
+    // Printed to a file (the dialog's "print to file"): never over the project.
+    if (!target.outputFileName().isEmpty() && exportOntoProject(tr("打印"), target.outputFileName())) return;
     const QPageRanges pages = target.printRange() == QPrinter::PageRange ? target.pageRanges() : QPageRanges();
     if (!hmi::report::PaintReport(reportSource(), target, pages))
         showMessage(tr("打印"), tr("无法在打印机“%1”上打印。").arg(target.printerName()));
@@ -81,7 +83,7 @@ void TForm1::PrintPreviewClick() {
 
 void TForm1::ExportPdfClick() {
     const QString path = askPdfFileName ? askPdfFileName() : QString();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || exportOntoProject(tr("导出 PDF"), path)) return;
     if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
         showMessage(tr("导出 PDF"), *err);
 }

@@ -459,6 +459,10 @@ private:
     QString runFileDialog(bool save);
     QString runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix);
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
+    // Whether an export's file is the open project's own file (by any name
+    // that leads to it); then says so under `action`, and nothing is to be
+    // written.
+    bool exportOntoProject(const QString& action, const QString& path);
     // A project just read becomes the document: a file saved for a port
     // beyond COM1..COM8 keeps ComPort -1 and shows keepPort, or else the
     // remembered port; then the screen list and the first screen are shown

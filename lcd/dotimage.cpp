@@ -1,11 +1,14 @@
 #include "lcd/dotimage.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "lcd/elementdots.h"
+#include "projectfile/filename.h"
+#include "projectfile/savefile.h"
 
 namespace hmi {
 
@@ -49,15 +52,18 @@ QImage LcdImage(const DotPicture& lcd, int pixelsPerDot) {
     return image;
 }
 
-std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
-                                         const QString& path) {
+std::optional<FileError> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
+                                       const QString& path) {
     return SaveLcdPng(ScreenDots(screen, fonts), pixelsPerDot, path);
 }
 
-std::optional<std::string> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path) {
-    QImageWriter writer(path, "png");
-    if (writer.write(LcdImage(lcd, pixelsPerDot))) return std::nullopt;
-    return writer.errorString().toStdString();
+std::optional<FileError> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(LcdImage(lcd, pixelsPerDot))) return FileError{FileNameBytes(path), writer.errorString().toStdString()};
+    return SaveFileContents(FileNameBytes(path), std::vector<std::uint8_t>(png.begin(), png.end()));
 }
 
 }  // namespace hmi

@@ -11,6 +11,7 @@
 
 #include "lcd/dotpicture.h"
 #include "model/project.h"
+#include "projectfile/fileerror.h"
 #include "projectfile/fontset.h"
 
 namespace hmi {
@@ -39,9 +40,10 @@ QImage ScreenImage(const Screen& screen, const FontSet& fonts, int pixelsPerDot)
 // The same for LCD dots already drawn (the simulator's live LCD).
 QImage LcdImage(const DotPicture& lcd, int pixelsPerDot);
 
-// Writes the screen's LCD as a PNG file; returns the reason on failure.
-std::optional<std::string> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
-                                         const QString& path);
-std::optional<std::string> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path);
+// Writes the screen's LCD as a PNG file, the way project files are saved:
+// complete or not at all (path as projectfile/filename.h holds a name).
+std::optional<FileError> SaveScreenPng(const Screen& screen, const FontSet& fonts, int pixelsPerDot,
+                                       const QString& path);
+std::optional<FileError> SaveLcdPng(const DotPicture& lcd, int pixelsPerDot, const QString& path);
 
 }  // namespace hmi

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "platform/oscalls.h"
+
 #ifndef HMI_FONTS_FROM_PROGRAMS
 #define HMI_FONTS_FROM_PROGRAMS "../share/hmi-editor"
 #endif
@@ -26,7 +28,8 @@ std::vector<std::string> FontFolders(const std::string& workingFolder, const std
 }
 
 std::vector<std::string> DefaultFontFolders() {
-    return FontFolders(Utf8(QDir::currentPath()), Utf8(QCoreApplication::applicationDirPath()));
+    // The working folder as the system names it, also when that is no UTF-8.
+    return FontFolders(platform::WorkingFolder(), Utf8(QCoreApplication::applicationDirPath()));
 }
 
 }  // namespace hmi

@@ -1,15 +1,14 @@
 #include "projectfile/readfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
 #include <algorithm>
+
+#include "platform/oscalls.h"
 
 namespace hmi {
 
 namespace {
 
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+using platform::FileKind;
 
 UiText TooLarge(std::int64_t size, std::int64_t maxBytes) {
     if (size < 0)
@@ -18,32 +17,39 @@ UiText TooLarge(std::int64_t size, std::int64_t maxBytes) {
                     {std::to_string(size), std::to_string(maxBytes)});
 }
 
+// Reads the open file to its end, never more than maxBytes.
+std::optional<FileError> ReadAll(const std::string& path, platform::FileHandle file, std::int64_t maxBytes,
+                                 std::vector<std::uint8_t>& data) {
+    char chunk[65536];
+    for (;;) {
+        std::size_t got = 0;
+        if (auto error = platform::ReadFromFile(file, chunk, sizeof chunk, got)) return FileError{path, *error};
+        if (got == 0) return std::nullopt;
+        // The size may grow while reading.
+        if (static_cast<std::int64_t>(data.size() + got) > maxBytes) return FileErrorFor(path, TooLarge(-1, maxBytes));
+        data.insert(data.end(), chunk, chunk + got);
+    }
+}
+
 }  // namespace
 
 std::optional<FileError> ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                          std::int64_t maxBytes) {
-    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
     // Checked before opening: opening a FIFO would wait for a writer, and a
     // device such as /dev/zero never ends.
-    const QFileInfo info(name);
-    if (info.exists() && info.isDir()) return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "这是一个文件夹，不是文件")));
-    if (info.exists() && !info.isFile())
+    const platform::FileFacts facts = platform::LookAtFile(path);
+    if (facts.Kind == FileKind::Folder) return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "这是一个文件夹，不是文件")));
+    if (facts.Kind == FileKind::Other)
         return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "不是普通文件（设备、管道或套接字），无法读取")));
-    if (info.exists() && info.size() > maxBytes) return FileErrorFor(path, TooLarge(info.size(), maxBytes));
+    if (facts.Kind == FileKind::Regular && facts.Size > maxBytes) return FileErrorFor(path, TooLarge(facts.Size, maxBytes));
 
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return FileError{path, ToUtf8(file.errorString())};
+    platform::FileHandle file{};
+    if (auto error = platform::OpenToRead(path, file)) return FileError{path, *error};
     std::vector<std::uint8_t> data;
-    data.reserve(static_cast<std::size_t>(std::max<qint64>(0, std::min<qint64>(file.size(), maxBytes))));
-    // The size may grow while reading: never take more than maxBytes.
-    char chunk[65536];
-    for (;;) {
-        const qint64 n = file.read(chunk, sizeof chunk);
-        if (n < 0) return FileError{path, ToUtf8(file.errorString())};
-        if (n == 0) break;
-        if (static_cast<std::int64_t>(data.size()) + n > maxBytes) return FileErrorFor(path, TooLarge(-1, maxBytes));
-        data.insert(data.end(), chunk, chunk + n);
-    }
+    data.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(facts.Size, 0, maxBytes)));
+    const std::optional<FileError> failed = ReadAll(path, file, maxBytes, data);
+    platform::CloseFile(file);
+    if (failed) return failed;
     bytes.swap(data);
     return std::nullopt;
 }

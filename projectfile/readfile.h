@@ -16,8 +16,9 @@ namespace hmi {
 // kilobytes; a larger file is read no further.
 constexpr std::int64_t MaxReadFileBytes = std::int64_t{64} * 1024 * 1024;
 
-// Reads the file at path (UTF-8) into bytes. On failure returns the error,
-// naming path and the reason, and leaves bytes untouched.
+// Reads the file at path (the system's bytes for its name) into bytes. On
+// failure returns the error, naming path and the reason, and leaves bytes
+// untouched.
 std::optional<FileError> ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                          std::int64_t maxBytes = MaxReadFileBytes);
 

@@ -1,76 +1,88 @@
 #include "projectfile/savefile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
-#include <cerrno>
-#include <cstring>
+#include "platform/oscalls.h"
 
 namespace hmi {
 
 namespace {
 
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+using platform::FileKind;
 
-// The file a save through path lands in: the end of a chain of symbolic
-// links, as QSaveFile follows it.
-QFileInfo LinkTarget(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
-    return info;
+// The folder a file is in, as a name the system takes.
+std::string FolderOf(const std::string& path) {
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("/\\");
+#else
+    const std::size_t slash = path.rfind('/');
+#endif
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
-// Why the existing file at target may not be replaced, if it may not.
-std::optional<UiText> RefusalReason(const QFileInfo& target) {
-    if (!target.exists()) return std::nullopt;
-    if (target.isDir()) return FileText(HMI_TRANSLATE_NOOP("FileMessages", "这是一个文件夹，不能保存为文件"));
+// Why the existing file at the end of the links may not be replaced, if it may not.
+std::optional<UiText> RefusalReason(const platform::FileFacts& target) {
+    if (target.Kind == FileKind::Missing) return std::nullopt;
+    if (target.Kind == FileKind::Folder) return FileText(HMI_TRANSLATE_NOOP("FileMessages", "这是一个文件夹，不能保存为文件"));
     // Renaming over a device or FIFO would replace the node itself.
-    if (!target.isFile())
+    if (target.Kind != FileKind::Regular)
         return FileText(HMI_TRANSLATE_NOOP("FileMessages", "不是普通文件（设备、管道或套接字），不能保存到这里"));
-    if (!target.isWritable()) return FileText(HMI_TRANSLATE_NOOP("FileMessages", "文件是只读的，没有改写"));
+    if (!target.Writable) return FileText(HMI_TRANSLATE_NOOP("FileMessages", "文件是只读的，没有改写"));
     return std::nullopt;
+}
+
+// Writes every byte to the open file and puts them on the disk; the file is
+// closed in every case. The reason of the first step that failed.
+platform::SystemError WriteAndClose(platform::FileHandle file, const std::vector<std::uint8_t>& bytes) {
+    std::size_t written = 0;
+    platform::SystemError error = platform::WriteToFile(file, bytes.data(), bytes.size(), written);
+    if (!error) error = platform::SyncFileToDisk(file);
+    const platform::SystemError closed = platform::CloseFile(file);
+    return error ? error : closed;
 }
 
 }  // namespace
 
 std::optional<FileError> SaveFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                           SaveReport* report) {
-    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    const QFileInfo target = LinkTarget(name);
-    if (auto reason = RefusalReason(target)) return FileErrorFor(path, *reason);
+    // The file a link leads to receives the bytes; the link stays.
+    const std::string target = platform::LinkChainEnd(path);
+    const platform::FileFacts facts = platform::LookAtFile(target);
+    if (auto reason = RefusalReason(facts)) return FileErrorFor(path, *reason);
+    const std::string folder = FolderOf(target);
+    const bool exists = facts.Kind == FileKind::Regular;
+    platform::FileHandle file{};
 
     // Only a writable file in a folder that takes no new file is written in
     // place; everything else goes through a new file and a rename.
-    const bool directWrite = target.exists() && !QFileInfo(target.absolutePath()).isWritable();
-    QSaveFile file(name);
-    file.setDirectWriteFallback(directWrite);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileError{path, ToUtf8(file.errorString())};
-    if (report) report->DirectWrite = directWrite;
-    const auto failed = [&](std::string reason) {
-        if (!directWrite) return FileError{path, reason};
-        return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "%1（文件是直接改写的，可能已不完整）"),
-                                           {std::move(reason)}));
-    };
-    // Unbuffered, so that the write's count says whether every byte reached
-    // the file: QSaveFile takes a short write (a full disk) for no error.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (size > 0) {
-        errno = 0;
-        const qint64 written = file.write(reinterpret_cast<const char*>(bytes.data()), size);
-        if (written != size) {
-            const int code = errno;
-            const std::string reason = file.error() != QFileDevice::NoError || code == 0
-                                           ? ToUtf8(file.errorString())
-                                           : std::string(std::strerror(code));
-            // Cancel, then commit: that removes the new file. Never let the
-            // QSaveFile just go out of scope, which would delete the user's
-            // file itself after a write in place.
-            file.cancelWriting();
-            file.commit();
-            return failed(reason);
-        }
+    if (exists && !platform::MayAddFilesTo(folder)) {
+        if (auto error = platform::OpenToRewrite(target, file)) return FileError{path, *error};
+        if (report) report->DirectWrite = true;
+        if (auto error = WriteAndClose(file, bytes))
+            return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "%1（文件是直接改写的，可能已不完整）"),
+                                               {*error}));
+        return std::nullopt;
     }
-    if (!file.commit()) return failed(ToUtf8(file.errorString()));
+
+    // The new file beside an existing one is no file the user named: a
+    // reason such as "No such file or directory" (a folder that takes no new
+    // files, as /proc) names that step. For a file that is not there yet,
+    // making the new file is making the file.
+    std::string made;
+    const std::optional<unsigned> keptMode = exists ? std::optional<unsigned>(facts.Mode) : std::nullopt;
+    if (auto error = platform::CreateFileBeside(target, keptMode, file, made)) {
+        if (!exists) return FileError{path, *error};
+        return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "%1（在文件夹 %2 中建立新文件时）"),
+                                           {*error, folder}));
+    }
+    if (auto error = WriteAndClose(file, bytes)) {
+        platform::RemoveFile(made);
+        return FileError{path, *error};
+    }
+    if (auto error = platform::RenameFileOver(made, target)) {
+        platform::RemoveFile(made);
+        return FileErrorFor(path, FileText(HMI_TRANSLATE_NOOP("FileMessages", "%1（以新文件 %2 替换原文件时）"),
+                                           {*error, made}));
+    }
     return std::nullopt;
 }
 

@@ -18,14 +18,16 @@ struct SaveReport {
     bool DirectWrite = false;
 };
 
-// Writes bytes to the file at path (UTF-8) through a new file in the same
-// folder, flushed to the disk and renamed over path once complete. The
-// earlier file's permissions are kept; a symbolic link stays a link and its
-// target receives the bytes. Refused without touching anything: a path that
-// names a folder, a device or FIFO, or a read-only file. When the folder is
-// not writable but the file is, the file is written in place and report
-// says so (also when that write then fails). On failure returns the error naming path and the reason; no
-// temporary file is left behind.
+// Writes bytes to the file at path (the system's bytes for its name, see
+// projectfile/filename.h) through a new file in the same folder, put on the
+// disk and renamed over path once complete. The earlier file's permissions
+// are kept; a symbolic link stays a link and its target receives the bytes.
+// Refused without touching anything: a path that names a folder, a device or
+// FIFO, or a read-only file. When the folder is not writable but the file
+// is, the file is written in place and report says so (also when that write
+// then fails). On failure returns the error naming path and the reason (and
+// the step, when it was not the write: making the new file, the rename); no
+// new file is left behind.
 std::optional<FileError> SaveFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                           SaveReport* report = nullptr);
 

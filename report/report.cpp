@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <vector>
 
+#include "projectfile/filename.h"
 #include "projectfile/savefile.h"
 #include "report/pageflow.h"
 
@@ -36,7 +37,7 @@ QByteArray ReportPdf(const ReportSource& source) {
 std::optional<QString> WriteReportPdf(const ReportSource& source, const QString& path) {
     const QByteArray pdf = ReportPdf(source);
     const std::vector<std::uint8_t> bytes(pdf.begin(), pdf.end());
-    if (auto err = SaveFileContents(path.toStdString(), bytes)) return QString::fromStdString(err->Message());
+    if (auto err = SaveFileContents(FileNameBytes(path), bytes)) return QString::fromStdString(err->Message());
     return std::nullopt;
 }
 

@@ -511,6 +511,14 @@ Check that the panel is powered, the serial cable is connected and the link type
         <source>%1（文件是直接改写的，可能已不完整）</source>
         <translation>%1 (the file was rewritten in place and may now be incomplete)</translation>
     </message>
+    <message>
+        <source>%1（在文件夹 %2 中建立新文件时）</source>
+        <translation>%1 (while making a new file in the folder %2)</translation>
+    </message>
+    <message>
+        <source>%1（以新文件 %2 替换原文件时）</source>
+        <translation>%1 (while replacing the file with the new file %2)</translation>
+    </message>
 </context>
 <context>
     <name>FindReplaceWindow</name>
@@ -2090,6 +2098,10 @@ text</translation>
     <message>
         <source>适合窗口</source>
         <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>这是当前打开的项目文件，不能导出到这里。没有写入任何文件，项目文件保持原样。</source>
+        <translation>This is the open project&apos;s own file: nothing can be exported to it. Nothing was written; the project file is as it was.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Opening files: the command line, a drop and 最近打开 open as 打开 does,
 // a failed open keeps the caption and the file name in step, a file that
-// holds no project is refused, the recent list keeps the last eight, and
-// the menu commands have the usual keys.
+// holds no project is refused, the recent list keeps the last eight, a name
+// that is no UTF-8 keeps its bytes, and the menu commands have the usual
+// keys.
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -10,10 +11,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "app/commandline.h"
 #include "app/recentfiles.h"
+#include "projectfile/filename.h"
 #include "projectfile/projectreader.h"
 #include "safetyeditor.h"
 
@@ -231,6 +236,92 @@ private slots:
         for (QAction* item : e.w.RecentMenu->actions()) listed << item->data().toString();
         QVERIFY(!listed.contains(saved.at(3)));
         QCOMPARE(listed.size(), 7);
+    }
+
+    // GBK 温 (CE C2) in the name, as an archive from a Chinese Windows gives
+    // it: the command line and a drop open the file under its own bytes, and
+    // 保存 writes it there; before, the name became U+FFFD and the file "did
+    // not exist".
+    void aNameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes() {
+        QTemporaryDir dir;
+        const std::string folder = hmi::FileNameBytes(dir.path());
+        const std::string gbk = folder + "/p\xCE\xC2.hmi";
+        struct RemovedAtEnd {  // QTemporaryDir cannot name it either
+            std::string path;
+            ~RemovedAtEnd() { std::remove(path.c_str()); }
+        } removed{gbk};
+        // Qt's own file calls cannot name the file: read and list by the bytes.
+        const auto bytesOf = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        const auto filesIn = [&folder] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+            return names;
+        };
+        {
+            Editor maker(dir.filePath("r0"));
+            maker.changedProject();
+            maker.save(dir.filePath("made.hmi"));
+        }
+        QCOMPARE(std::rename((folder + "/made.hmi").c_str(), gbk.c_str()), 0);
+        const std::string before = bytesOf(gbk);
+        QVERIFY(!before.empty());
+
+        std::string program = "hmi-editor";
+        std::string file = gbk;
+        char* argv[] = {program.data(), file.data()};
+        StartOptions options;
+        QCOMPARE(ParseCommandLine(CommandLineArguments(2, argv), options), std::optional<int>());
+        Editor e(dir.filePath("r"));
+        QVERIFY(e.w.OpenFile(options.File));
+        QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
+        QCOMPARE(e.state().FileName, gbk);
+        QCOMPARE(e.screen(1).element(1).Kind, int(hmi::KindLamp));
+        e.place("SpeedButton1", QPoint(0, 36));
+        e.saveAnswer.clear();
+        e.w.N8Click();
+        e.w.Timer1Timer();
+        QVERIFY(e.messages.isEmpty());
+        QVERIFY(!e.w.IsModified());
+        QVERIFY(bytesOf(gbk) != before);
+        QCOMPARE(filesIn(), std::vector<std::string>{"p\xCE\xC2.hmi"});
+
+        // 最近打开 and a drop (the file manager percent-encodes the bytes).
+        Editor d(dir.filePath("r2"));
+        d.w.recentFiles().Add(hmi::FileNameText(gbk));
+        d.w.RecentMenu->actions().front()->trigger();
+        QCOMPARE(d.state().FileName, gbk);
+        Editor dropped(dir.filePath("r3"));
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(folder).toPercentEncoding("/") +
+                                        "/p%CE%C2.hmi")});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dropped.w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dropped.w, &drop);
+        QCoreApplication::processEvents();
+        QVERIFY2(dropped.messages.isEmpty(), qPrintable(dropped.messages.join('\n')));
+        QCOMPARE(dropped.state().FileName, gbk);
+    }
+
+    // "&" in a file name is shown in 最近打开, not taken for the item's key.
+    void anAmpersandInARecentFilesNameIsShown() {
+        QTemporaryDir dir;
+        Editor e(dir.filePath("r"));
+        e.changedProject();
+        const QString path = dir.filePath(QStringLiteral("pumps & fans.hmi"));
+        e.save(path);
+        e.w.state().FileName.clear();
+        e.save(dir.filePath(QStringLiteral("other.hmi")));
+        QCOMPARE(e.w.RecentMenu->actions().size(), 2);
+        QAction* item = e.w.RecentMenu->actions().at(1);
+        QCOMPARE(item->text(), QStringLiteral("&2 pumps && fans.hmi"));
+        item->trigger();
+        QCOMPARE(e.w.windowTitle(), TForm1::CaptionForFile(path));
     }
 
     void menuCommandsHaveTheUsualKeys() {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -25,8 +27,10 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun RunTool(const QStringList& arguments) {
+// Standard output goes to stdoutFile when one is given.
+ToolRun RunTool(const QStringList& arguments, const QString& stdoutFile = QString()) {
     QProcess process;
+    if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
     process.start(QStringLiteral(HMITOOL_PATH), arguments);
     ToolRun run;
     if (!process.waitForFinished(120000)) {
@@ -86,6 +90,22 @@ TEST_F(HmitoolDownloadTest, SendsTheFileAndExitsZeroAfterTheVerifyPass) {
     const std::vector<std::uint8_t> sent(bytes_.begin(), bytes_.begin() + 128);
     EXPECT_EQ(panel.Image(false), sent);
     EXPECT_EQ(panel.Image(true), sent);
+}
+
+// The panel confirms the verify pass, but the status lines were lost: the
+// run does not pass for a success.
+TEST_F(HmitoolDownloadTest, StatusLinesThatCannotBeWrittenFailTheRun) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    PanelSim panel(pty.master());
+    panel.Start();
+    const ToolRun run = RunTool({"download", QString::fromStdString(file_), "--port",
+                                 QString::fromStdString(pty.slavePath())},
+                                QStringLiteral("/dev/full"));
+    panel.Stop();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "hmitool: 写入标准输出失败：" + std::string(std::strerror(ENOSPC)) + "\n");
+    EXPECT_EQ(panel.Image(true), std::vector<std::uint8_t>(bytes_.begin(), bytes_.begin() + 128));
 }
 
 TEST_F(HmitoolDownloadTest, ProjectLargerThanTheImageIsRefusedWithoutOpeningThePort) {

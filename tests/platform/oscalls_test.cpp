@@ -86,5 +86,121 @@ TEST(OsCallsTest, AFileLockIsHeldUntilReleased) {
     fs::remove_all(dir);
 }
 
+
+// A folder of its own for a test, removed with everything in it.
+struct ScratchFolder {
+    fs::path Path;
+    explicit ScratchFolder(const char* name) : Path(fs::temp_directory_path() / name) {
+        fs::remove_all(Path);
+        fs::create_directory(Path);
+    }
+    ~ScratchFolder() { fs::remove_all(Path); }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+};
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// One file by every name that leads to it is the same file; a copy with the
+// same bytes, a missing file and a folder are not.
+TEST(OsCallsTest, TheSameFileIsToldByWhatItIsNotByItsName) {
+    const ScratchFolder dir("hmi-oscalls-same");
+    const std::string file = dir.File("p.hmi");
+    WriteText(file, "project");
+    WriteText(dir.File("copy.hmi"), "project");
+    fs::create_hard_link(file, dir.File("hard.hmi"));
+    fs::create_directory(dir.File("sub"));
+    const struct {
+        std::string Other;
+        bool Same;
+    } cases[] = {
+        {file, true},
+        {(dir.Path / "." / "p.hmi").string(), true},
+        {(dir.Path / "sub" / ".." / "p.hmi").string(), true},
+        {dir.File("hard.hmi"), true},
+        {dir.File("copy.hmi"), false},
+        {dir.File("missing.hmi"), false},
+        {dir.File("sub"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSameFile(c.Other, file), c.Same) << c.Other;
+        EXPECT_EQ(IsSameFile(file, c.Other), c.Same) << c.Other;
+    }
+    EXPECT_FALSE(IsSameFile(dir.File("missing.hmi"), dir.File("missing.hmi")));  // nothing is no file
+#ifndef _WIN32
+    fs::create_symlink("p.hmi", dir.File("link.hmi"));
+    EXPECT_TRUE(IsSameFile(dir.File("link.hmi"), file));
+#endif
+}
+
+TEST(OsCallsTest, FileFactsTellTheKindSizeAndWhetherItMayBeWritten) {
+    const ScratchFolder dir("hmi-oscalls-facts");
+    WriteText(dir.File("five"), "12345");
+    const FileFacts five = LookAtFile(dir.File("five"));
+    EXPECT_EQ(five.Kind, FileKind::Regular);
+    EXPECT_EQ(five.Size, 5);
+    EXPECT_TRUE(five.Writable);
+    EXPECT_EQ(LookAtFile(dir.Path.string()).Kind, FileKind::Folder);
+    EXPECT_EQ(LookAtFile(dir.File("missing")).Kind, FileKind::Missing);
+#ifndef _WIN32
+    EXPECT_EQ(LookAtFile("/dev/null").Kind, FileKind::Other);
+    EXPECT_EQ(LinkChainEnd(dir.File("five")), dir.File("five"));
+    fs::create_symlink("five", dir.File("one"));
+    fs::create_symlink(dir.File("one"), dir.File("two"));
+    EXPECT_EQ(LinkChainEnd(dir.File("two")), dir.File("five"));
+#endif
+    EXPECT_TRUE(MayAddFilesTo(dir.Path.string()));
+    EXPECT_FALSE(WorkingFolder().empty());
+}
+
+// A new file beside another, written, put on the disk and renamed over it;
+// then read back. On POSIX the name holds bytes that are no UTF-8 (GBK 温).
+TEST(OsCallsTest, AFileIsWrittenBesideRenamedOverAndReadByItsOwnName) {
+    const ScratchFolder dir("hmi-oscalls-write");
+#ifdef _WIN32
+    const std::string target = dir.File("out\xE6\xB8\xA9.hmi");
+#else
+    const std::string target = dir.File("out\xCE\xC2.hmi");
+#endif
+    FileHandle file{};
+    std::string made;
+    ASSERT_EQ(CreateFileBeside(target, std::nullopt, file, made), std::nullopt);
+    EXPECT_EQ(made.rfind(target + ".", 0), 0u) << made;
+    std::size_t written = 0;
+    EXPECT_EQ(WriteToFile(file, "new bytes", 9, written), std::nullopt);
+    EXPECT_EQ(written, 9u);
+    EXPECT_EQ(SyncFileToDisk(file), std::nullopt);
+    EXPECT_EQ(CloseFile(file), std::nullopt);
+    // A second new file beside the same name gets another name.
+    FileHandle second{};
+    std::string other;
+    ASSERT_EQ(CreateFileBeside(target, std::nullopt, second, other), std::nullopt);
+    EXPECT_NE(other, made);
+    EXPECT_EQ(CloseFile(second), std::nullopt);
+    EXPECT_EQ(RemoveFile(other), std::nullopt);
+
+    EXPECT_EQ(RenameFileOver(made, target), std::nullopt);
+    EXPECT_EQ(LookAtFile(made).Kind, FileKind::Missing);
+    ASSERT_EQ(OpenToRead(target, file), std::nullopt);
+    char buffer[32] = {};
+    std::size_t got = 0;
+    EXPECT_EQ(ReadFromFile(file, buffer, sizeof buffer, got), std::nullopt);
+    EXPECT_EQ(std::string(buffer, got), "new bytes");
+    EXPECT_EQ(ReadFromFile(file, buffer, sizeof buffer, got), std::nullopt);
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(CloseFile(file), std::nullopt);
+
+    // Rewritten in place: emptied first.
+    ASSERT_EQ(OpenToRewrite(target, file), std::nullopt);
+    EXPECT_EQ(WriteToFile(file, "ab", 2, written), std::nullopt);
+    EXPECT_EQ(CloseFile(file), std::nullopt);
+    EXPECT_EQ(LookAtFile(target).Size, 2);
+
+    // A failed call says why.
+    const SystemError missing = OpenToRead(dir.File("missing"), file);
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->empty());
+    EXPECT_TRUE(CreateFileBeside(dir.File("no-folder/x"), std::nullopt, file, made));
+}
+
 }  // namespace
 }  // namespace hmi::platform

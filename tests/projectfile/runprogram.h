@@ -17,9 +17,18 @@ struct RunResult {
     std::string err;
 };
 
-// Runs program with the arguments (each quoted) in dir, its output caught in
-// dir's stdout.txt and stderr.txt.
+// What a run changes: where standard output goes instead of being caught
+// (out then stays empty), e.g. "/dev/full"; the environment's "NAME=value"
+// settings and "-NAME" removals; the working folder, when not dir.
+struct RunOptions {
+    std::string StandardOutput;
+    std::vector<std::string> Environment;
+    std::string WorkingFolder;
+};
+
+// Runs program with the arguments (each quoted) in dir (or the working folder
+// of options), its output caught in dir's stdout.txt and stderr.txt.
 RunResult RunProgram(const std::string& program, const TempDir& dir,
-                     const std::vector<std::string>& args);
+                     const std::vector<std::string>& args, const RunOptions& options = {});
 
 }  // namespace hmi::test

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -201,4 +204,28 @@ TEST(SaveFile, NotARegularFileIsNeverReplaced) {
     EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_directory(dir.File("folder.hmi")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
+}
+
+// When the new file beside an existing one cannot be made, the reason names
+// that step: "No such file or directory" alone would say that the file
+// being replaced is not there.
+TEST(SaveFile, AFailureBesideAnExistingFileNamesThatStep) {
+    TempDir dir;
+    const std::string longName = dir.File(std::string(250, 'n'));  // with ".XXXXXX" past the 255 a name may hold
+    WriteFileBytes(longName, {7});
+    struct Case {
+        std::string Path, Folder;
+        int Code;
+    };
+    std::vector<Case> cases{{longName, dir.Path(), ENAMETOOLONG}};
+    // Root may write to /proc/version; /proc takes no new file.
+    if (geteuid() == 0) cases.push_back({"/proc/version", "/proc", ENOENT});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const std::optional<FileError> err = SaveFileContents(c.Path, {1, 2});
+        ASSERT_TRUE(err);
+        EXPECT_EQ(err->File, c.Path);
+        EXPECT_EQ(err->Reason, std::string(std::strerror(c.Code)) + "（在文件夹 " + c.Folder + " 中建立新文件时）");
+    }
+    EXPECT_EQ(ReadFileBytes(longName), Bytes{7});
 }

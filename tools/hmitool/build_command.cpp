@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "check/problemplace.h"
+#include "check/projectcheck.h"
+#include "outputfile.h"
 #include "projectfile/filecommands.h"
 #include "projectfile/fontfolders.h"
 #include "projectfile/projectwriter.h"
@@ -33,6 +35,8 @@ int RunBuild(const Args& args) {
         PrintError("usage: hmitool build PROJECT.json -o FILE.hmi [--fonts DIR]");
         return ExitUsage;
     }
+
+    if (OutputIsInput(output, input)) return ExitFailure;
 
     std::vector<std::uint8_t> json;
     if (auto err = ReadRegularFile(input, json)) {

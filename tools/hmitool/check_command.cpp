@@ -1,9 +1,9 @@
 #include "check_command.h"
 
-#include <cstdio>
-
 #include "check/problemplace.h"
+#include "check/projectcheck.h"
 #include "projectinput.h"
+#include "standardoutput.h"
 
 namespace hmi::tool {
 
@@ -31,8 +31,7 @@ int RunCheck(const Args& args) {
     // the model holds what the reader made of them.
     const std::vector<ProjectProblem> problems =
         WithLostOnReading(project->Outcome.Lost, CheckProject(*project->Model, project->Fonts));
-    for (const ProjectProblem& problem : problems) std::printf("%s\n", ProblemLine(problem, *project->Model).c_str());
-    std::fflush(stdout);
+    for (const ProjectProblem& problem : problems) PrintOut("%s\n", ProblemLine(problem, *project->Model).c_str());
     return problems.empty() ? ExitOk : ExitFailure;
 }
 

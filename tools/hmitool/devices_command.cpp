@@ -1,11 +1,11 @@
 #include "devices_command.h"
 
-#include <cstdio>
 #include <string>
 
 #include "devices/devicetable.h"
 #include "devices/devicetableexport.h"
 #include "projectinput.h"
+#include "standardoutput.h"
 
 namespace hmi::tool {
 
@@ -26,8 +26,8 @@ int RunDevices(const Args& args) {
     if (!project) return ExitFailure;
     const std::vector<DeviceRow> rows = DeviceRows(*project->Model);
     const std::string text = csv ? DeviceTableCsv(rows, CsvStyle::Stream) : DeviceTableText(rows);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
+    WriteOut(text);
+    return ExitOk;
 }
 
 }  // namespace hmi::tool

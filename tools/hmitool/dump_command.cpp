@@ -2,10 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
-
 #include "projectinput.h"
 #include "projectjson/projectjson.h"
+#include "standardoutput.h"
 
 namespace hmi::tool {
 
@@ -20,8 +19,8 @@ int RunDump(const Args& args) {
     QJsonObject root = ProjectToJson(*input->Model);
     root.insert("ImageLength", input->Outcome.ImageLength);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
+    WriteOut(json.constData(), static_cast<std::size_t>(json.size()));
+    return ExitOk;
 }
 
 }  // namespace hmi::tool

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "build_command.h"
 #include "check_command.h"
@@ -16,6 +17,7 @@
 #include "render_command.h"
 #include "report_command.h"
 #include "simulate_command.h"
+#include "standardoutput.h"
 
 namespace hmi::tool {
 
@@ -49,16 +51,55 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void PrintUsageTo(std::FILE* out) {
-    std::fprintf(out, "usage:\n");
-    for (const Command& c : Commands) std::fprintf(out, "  %s\n", c.Usage);
-    std::fprintf(out, "  hmitool --help\n");
-    std::fprintf(out, "  hmitool --version\n");
+std::string UsageText() {
+    std::string text = "usage:\n";
+    for (const Command& c : Commands) text += std::string("  ") + c.Usage + "\n";
+    return text + "  hmitool --help\n  hmitool --version\n";
 }
 
 int PrintUsage() {
-    PrintUsageTo(stderr);
+    std::fputs(UsageText().c_str(), stderr);
     return ExitUsage;
+}
+
+// Qt's own messages (a warning that XDG_RUNTIME_DIR is not set, that the
+// locale is not UTF-8) are not the command's: stderr carries only the
+// command's own one-line errors. Each command learns of its failures from
+// the calls it makes.
+void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// The arguments after the command's name, as the system gave them: a file
+// name keeps its bytes, also when they are no UTF-8 (a GBK name).
+Args CommandArguments(int argc, char** argv) {
+    Args args;
+#ifdef _WIN32
+    // Windows gives the command line as UTF-16, which Qt has whole; the
+    // system's names are UTF-8 here.
+    (void)argc;
+    (void)argv;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype k = 2; k < arguments.size(); ++k) args.push_back(arguments[k].toUtf8().toStdString());
+#else
+    for (int k = 2; k < argc; ++k) args.emplace_back(argv[k]);
+#endif
+    return args;
+}
+
+int RunCommand(int argc, char** argv) {
+    if (argc < 2) return PrintUsage();
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h") {
+        WriteOut(UsageText());
+        return ExitOk;
+    }
+    if (name == "--version" || name == "-v") {
+        PrintOut("hmitool %s\n", HMI_EDITOR_VERSION);
+        return ExitOk;
+    }
+    for (const Command& c : Commands)
+        if (name == c.Name) return c.Run(CommandArguments(argc, argv));
+    PrintError("unknown command \"" + name + "\"");
+    return PrintUsage();
 }
 
 }  // namespace
@@ -67,22 +108,9 @@ int PrintUsage() {
 
 int main(int argc, char** argv) {
     using namespace hmi::tool;
+    qInstallMessageHandler(DropQtMessage);
+    // Qt takes its own options (-platform ...) out of argc and argv.
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) return PrintUsage();
-    Args rest;
-    for (int k = 2; k < arguments.size(); ++k) rest.push_back(arguments[k].toStdString());
-    const std::string name = arguments[1].toStdString();
-    if (name == "--help" || name == "-h") {
-        PrintUsageTo(stdout);
-        return ExitOk;
-    }
-    if (name == "--version" || name == "-v") {
-        std::printf("hmitool %s\n", HMI_EDITOR_VERSION);
-        return ExitOk;
-    }
-    for (const Command& c : Commands)
-        if (name == c.Name) return c.Run(rest);
-    PrintError("unknown command \"" + name + "\"");
-    return PrintUsage();
+    // Whatever the command did, its output must have arrived.
+    return FinishStandardOutput(RunCommand(argc, argv));
 }

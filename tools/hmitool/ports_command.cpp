@@ -1,9 +1,8 @@
 #include "ports_command.h"
 
-#include <cstdio>
-
 #include "download/portinfo.h"
 #include "download/portlist.h"
+#include "standardoutput.h"
 
 namespace hmi::tool {
 
@@ -13,7 +12,7 @@ int RunPorts(const Args& args) {
         return ExitUsage;
     }
     const std::vector<PortInfo> ports = ListSerialPorts();
-    for (const PortInfo& port : ports) std::printf("%s\n", PortInfoLine(port).c_str());
+    for (const PortInfo& port : ports) PrintOut("%s\n", PortInfoLine(port).c_str());
     if (ports.empty()) PrintError("no serial ports found");
     return ExitOk;
 }

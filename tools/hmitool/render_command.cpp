@@ -4,6 +4,8 @@
 
 #include "lcd/dotimage.h"
 #include "model/projectextent.h"
+#include "projectfile/filename.h"
+#include "outputfile.h"
 #include "projectinput.h"
 
 namespace hmi::tool {
@@ -68,15 +70,19 @@ int RunRender(const Args& args) {
                    std::to_string(model.ScreenCount) + ")");
         return ExitFailure;
     }
+    const int first = screen ? *screen : 1;
+    const int last = screen ? *screen : WrittenScreens(model);
+    const auto pathOf = [&](int p) { return screen ? output : NumberedPngName(output, p); };
+    // Nothing is written when any of the files is the input.
+    for (int p = first; p <= last; ++p)
+        if (OutputIsInput(pathOf(p), input)) return ExitFailure;
     // Characters of a missing font show as empty boxes; say why.
     if (auto err = LoadBothFonts(fontDir, project->Fonts)) PrintError("render: " + *err);
 
-    const int first = screen ? *screen : 1;
-    const int last = screen ? *screen : WrittenScreens(model);
     for (int p = first; p <= last; ++p) {
-        const std::string path = screen ? output : NumberedPngName(output, p);
-        if (auto err = SaveScreenPng(model.screen(p), project->Fonts, scale, QString::fromStdString(path))) {
-            PrintError(path + ": " + *err);
+        const std::string path = pathOf(p);
+        if (auto err = SaveScreenPng(model.screen(p), project->Fonts, scale, FileNameText(path))) {
+            PrintError(err->Message());
             return ExitFailure;
         }
     }

@@ -6,8 +6,11 @@
 #include <set>
 
 #include "lcd/dotimage.h"
+#include "projectfile/filename.h"
+#include "outputfile.h"
 #include "projectinput.h"
 #include "simulatescript.h"
+#include "standardoutput.h"
 #include "simulator/deviceuse.h"
 #include "simulator/livescreen.h"
 #include "simulator/panelruntime.h"
@@ -132,13 +135,13 @@ std::string Utf8Of(const std::string& gbk) { return FromGbk(gbk).toStdString(); 
 // each device the keys and the idle time changed.
 void PrintSummary(const sim::PanelRuntime& panel, const sim::DeviceMemory& before) {
     if (const Screen* screen = panel.ShownScreen())
-        std::printf("screen %d (position %d): %s\n", screen->ScreenNumber, panel.Position(),
+        PrintOut("screen %d (position %d): %s\n", screen->ScreenNumber, panel.Position(),
                     Utf8Of(screen->Description).c_str());
     if (const sim::RegisterEntry* entry = panel.Entry())
-        std::printf("entry: element %d \"%s\"\n", panel.EntrySlot(), EntryText(*entry).c_str());
-    if (panel.IsDark()) std::printf("screen saver: LCD dark\n");
+        PrintOut("entry: element %d \"%s\"\n", panel.EntrySlot(), EntryText(*entry).c_str());
+    if (panel.IsDark()) PrintOut("screen saver: LCD dark\n");
     for (const Device& device : panel.Memory().Differences(before))
-        std::printf("%s = %u\n", DeviceName(device).c_str(), static_cast<unsigned>(panel.Memory().Get(device)));
+        PrintOut("%s = %u\n", DeviceName(device).c_str(), static_cast<unsigned>(panel.Memory().Get(device)));
 }
 
 }  // namespace
@@ -149,6 +152,7 @@ int RunSimulate(const Args& args) {
         PrintError("simulate: " + *err);
         return ExitUsage;
     }
+    if (!run.Render.empty() && OutputIsInput(run.Render, run.Input)) return ExitFailure;
     // The panel the editor's 模拟运行 shows for this file, read as it opens it.
     std::optional<ProjectInput> project = ReadProjectAsOpened(run.Input);
     if (!project) return ExitFailure;
@@ -174,20 +178,18 @@ int RunSimulate(const Args& args) {
     const std::vector<Device> devices(listed.begin(), listed.end());
 
     panel.Advance(run.IdleMs);
-    if (run.Json) std::printf("%s\n", JsonLine("start", panel, false, devices, project->Fonts).c_str());
+    if (run.Json) PrintOut("%s\n", JsonLine("start", panel, false, devices, project->Fonts).c_str());
     for (const KeyStep& step : run.Keys) {
         bool beep = false;
         if (step.Edges != KeyStep::Up) beep = panel.Press(step.Key);
         if (step.Edges != KeyStep::Down) panel.Release(step.Key);
-        if (run.Json) std::printf("%s\n", JsonLine(step.EventName(), panel, beep, devices, project->Fonts).c_str());
+        if (run.Json) PrintOut("%s\n", JsonLine(step.EventName(), panel, beep, devices, project->Fonts).c_str());
     }
     if (!run.Json) PrintSummary(panel, afterSettings);
-    std::fflush(stdout);
 
     if (!run.Render.empty()) {
-        if (auto err = SaveLcdPng(sim::LiveScreenDots(panel, project->Fonts), run.Scale,
-                                  QString::fromStdString(run.Render))) {
-            PrintError(run.Render + ": " + *err);
+        if (auto err = SaveLcdPng(sim::LiveScreenDots(panel, project->Fonts), run.Scale, FileNameText(run.Render))) {
+            PrintError(err->Message());
             return ExitFailure;
         }
     }

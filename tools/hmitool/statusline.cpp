@@ -1,5 +1,7 @@
 #include "statusline.h"
 
+#include "standardoutput.h"
+
 namespace hmi::tool {
 
 void StatusLine::Show(const std::string& text) {
@@ -11,12 +13,14 @@ void StatusLine::Show(const std::string& text) {
         std::fprintf(out_, "%s\n", text.c_str());
     }
     std::fflush(out_);
+    NoteWrite(out_);
 }
 
 void StatusLine::Finish() {
     if (!open_) return;
     std::fputc('\n', out_);
     std::fflush(out_);
+    NoteWrite(out_);
     open_ = false;
 }
 

@@ -1,0 +1,70 @@
+// 导出 PDF…, 导出图片, 导出 of the device table and 打印… to a file never
+// write over the open project's own file, by whatever name the file is
+// chosen; they say so in a message and write nothing. Before, the project became a PDF while the title
+// showed no change.
+#include <QAction>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "safetyeditor.h"
+
+class ExportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noExportWritesOverTheOpenProject() {
+        QTemporaryDir dir;
+        const QString project = dir.filePath(QStringLiteral("p.hmi"));
+        Editor e(dir.filePath(QStringLiteral("r")));
+        e.changedProject();
+        e.save(project);
+        QVERIFY(!e.w.IsModified());
+        const QByteArray saved = ReadAllOf(project);
+        std::filesystem::create_symlink("p.hmi", dir.filePath(QStringLiteral("link.hmi")).toStdString());
+        std::filesystem::create_hard_link(project.toStdString(), dir.filePath(QStringLiteral("hard.hmi")).toStdString());
+        const QStringList files = FilesIn(dir.path());
+
+        QString answer;
+        e.w.askPdfFileName = [&] { return answer; };
+        e.w.askPictureFileName = [&] { return answer; };
+        e.w.askDeviceCsvFileName = [&] { return answer; };
+        e.w.askPrintSettings = [&](QPrinter& printer) {  // the print dialog's "print to file"
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer);
+            return true;
+        };
+        const std::pair<const char*, std::function<void()>> exports[] = {
+            {"导出 PDF", [&] { e.find<QAction>("ExportPdfAction")->trigger(); }},
+            {"导出图片", [&] { e.find<QAction>("ExportPictureAction")->trigger(); }},
+            {"导出地址表", [&] { e.w.DeviceExportClick(); }},
+            {"打印", [&] { e.find<QAction>("PrintAction")->trigger(); }},
+        };
+        const QString names[] = {project, dir.path() + QStringLiteral("/./p.hmi"),
+                                 dir.filePath(QStringLiteral("link.hmi")), dir.filePath(QStringLiteral("hard.hmi"))};
+        for (const auto& [title, run] : exports) {
+            for (const QString& name : names) {
+                const QString place = QStringLiteral("%1 -> %2").arg(QString::fromUtf8(title), name);
+                e.messages.clear();
+                answer = name;
+                run();
+                QVERIFY2(e.messages.size() == 1, qPrintable(place));
+                QVERIFY2(e.messages.front().contains(QStringLiteral("当前打开的项目文件")), qPrintable(e.messages.front()));
+                QVERIFY2(ReadAllOf(project) == saved, qPrintable(place));
+                QCOMPARE(FilesIn(dir.path()), files);
+                QVERIFY(std::filesystem::is_symlink(dir.filePath(QStringLiteral("link.hmi")).toStdString()));
+                QVERIFY(!e.w.IsModified());
+            }
+            // Any other file is written.
+            e.messages.clear();
+            answer = dir.filePath(QStringLiteral("export.out"));
+            run();
+            QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
+            QVERIFY(QFile::remove(answer));
+        }
+    }
+};
+
+QTEST_MAIN(ExportsTest)
+#include "exports_test.moc"
