@@ -132,6 +132,26 @@ TEST_F(HmitoolDownloadTest, ProjectLargerThanTheImageIsRefusedWithoutOpeningTheP
     EXPECT_EQ(panel.Problems(), std::vector<std::string>{});
 }
 
+// The first 100 bytes of a project, without its end lines: the panel would
+// get a part of a project and take it for all of it.
+TEST_F(HmitoolDownloadTest, AFileCutShortIsRefusedWithoutOpeningThePort) {
+    const std::string cut = dir_.filePath("cut.hmi").toStdString();
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()), 100);
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    PanelSim panel(pty.master());
+    panel.Start();
+    const ToolRun run = RunTool({"download", QString::fromStdString(cut), "--port",
+                                 QString::fromStdString(pty.slavePath())});
+    panel.Stop();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cut.hmi"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("项目文件不完整"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("没有下载"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(panel.FramesReceived(), 0);
+}
+
 TEST(HmitoolCommandLineTest, HelpPortsAndUnknownCommands) {
     EnsureCoreApplication();
     for (const char* help : {"--help", "-h"}) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "check/projectcheck.h"
 #include "download/downloadlink.h"
 #include "download/qtlinkdriver.h"
 #include "download/serialport_qt.h"
@@ -72,6 +73,13 @@ int RunDownload(const Args& args) {
     // A file whose end lines lie past the image would go out cut off.
     if (ImageCutOff(read)) {
         PrintError(file + ": " + ImageCutOffMessage(read));
+        return ExitFailure;
+    }
+    // A file that was itself cut short would reach the panel as the part
+    // that is left, without end lines.
+    for (const LostValue& lost : read.Lost) {
+        if (lost.Cause != LossCause::FileEndsEarly) continue;
+        PrintError(file + ": " + LostValueProblem(lost).Message + "；没有下载");
         return ExitFailure;
     }
 
