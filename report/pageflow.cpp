@@ -35,7 +35,18 @@ const QColor RuleColour(0x80, 0x80, 0x80);
 const QColor HeaderFill(0xE6, 0xE6, 0xE6);
 
 using PaintStep = std::function<void(QPainter&)>;
-using Page = std::vector<PaintStep>;
+
+// A page's drawing in three layers, each in one go: the fills of heading
+// rows, the rules of every table cell in one pen, then texts and dots in
+// the order laid out. Nothing of one layer overlaps another's but a cell's
+// rule its fill, which the rule is drawn over; fewer pen changes keep the
+// PDF's page contents short.
+struct Page {
+    std::vector<QRectF> Fills;
+    std::vector<QRectF> Rules;
+    std::vector<PaintStep> Steps;
+    bool Empty() const { return Fills.empty() && Rules.empty() && Steps.empty(); }
+};
 
 class Flow {
 public:
@@ -63,6 +74,20 @@ public:
 
     const std::vector<Page>& Pages() const { return pages_; }
 
+    // Page n (1..Pages().size()) with its footer.
+    void PaintPage(QPainter& painter, int n, const QString& name, int pageCount) const {
+        const Page& page = pages_[static_cast<std::size_t>(n - 1)];
+        for (const QRectF& fill : page.Fills) painter.fillRect(fill, HeaderFill);
+        if (!page.Rules.empty()) {
+            painter.setPen(QPen(RuleColour, Mm(0.15)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRects(page.Rules.data(), static_cast<int>(page.Rules.size()));
+        }
+        painter.setPen(Qt::black);
+        for (const PaintStep& step : page.Steps) step(painter);
+        PaintFooter(painter, name, n, pageCount);
+    }
+
     void PaintFooter(QPainter& painter, const QString& name, int page, int pageCount) const {
         painter.setPen(QPen(RuleColour, Mm(0.2)));
         painter.drawLine(QPointF(0, footerTop_), QPointF(width_, footerTop_));
@@ -79,12 +104,12 @@ public:
 
 private:
     double Mm(double mm) const { return mm * dpi_ / 25.4; }
-    bool PageEmpty() const { return pages_.back().empty(); }
+    bool PageEmpty() const { return pages_.back().Empty(); }
     void NewPage() {
         pages_.emplace_back();
         y_ = 0;
     }
-    void Put(PaintStep step) { pages_.back().push_back(std::move(step)); }
+    void Put(PaintStep step) { pages_.back().Steps.push_back(std::move(step)); }
     // A page that goes on with the section of the page before names it.
     void ContinuePage() {
         NewPage();
@@ -177,18 +202,19 @@ private:
     }
 
     void PutRow(const Row& row, const std::vector<double>& widths, bool header) {
-        Put([row, widths, header, y = y_, pad = Mm(1.2), padY = Mm(0.8), rule = Mm(0.15)](QPainter& p) {
-            double x = 0;
-            for (std::size_t c = 0; c < widths.size(); ++c) {
-                const QRectF cell(x, y, widths[c], row.Height);
-                if (header) p.fillRect(cell, HeaderFill);
-                p.setPen(QPen(RuleColour, rule));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(cell);
-                p.setPen(Qt::black);
-                row.Cells[c].Draw(p, QPointF(x + pad, y + padY));
-                x += widths[c];
-            }
+        Page& page = pages_.back();
+        std::vector<QPointF> corners;
+        double x = 0;
+        for (double width : widths) {
+            const QRectF cell(x, y_, width, row.Height);
+            if (header) page.Fills.push_back(cell);
+            page.Rules.push_back(cell);
+            corners.emplace_back(x + Mm(1.2), y_ + Mm(0.8));
+            x += width;
+        }
+        Put([cells = row.Cells, corners = std::move(corners)](QPainter& p) {
+            p.setPen(Qt::black);
+            for (std::size_t c = 0; c < cells.size(); ++c) cells[c].Draw(p, corners[c]);
         });
         y_ += row.Height;
     }
@@ -251,8 +277,7 @@ std::optional<int> PaintBlocks(const Blocks& blocks, const QString& footer, QPag
         if (!pages.isEmpty() && !pages.contains(n)) continue;
         if (!first && !device.newPage()) return std::nullopt;
         first = false;
-        for (const PaintStep& step : flow.Pages()[static_cast<std::size_t>(n - 1)]) step(painter);
-        flow.PaintFooter(painter, footer, n, pageCount);
+        flow.PaintPage(painter, n, footer, pageCount);
     }
     if (!painter.end()) return std::nullopt;
     return pageCount;
