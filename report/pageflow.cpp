@@ -36,6 +36,10 @@ const QColor HeaderFill(0xE6, 0xE6, 0xE6);
 
 using PaintStep = std::function<void(QPainter&)>;
 
+}  // namespace
+
+namespace flow {
+
 // A page's drawing in three layers, each in one go: the fills of heading
 // rows, the rules of every table cell in one pen, then texts and dots in
 // the order laid out. Nothing of one layer overlaps another's but a cell's
@@ -73,6 +77,12 @@ public:
     }
 
     const std::vector<Page>& Pages() const { return pages_; }
+
+    // After the last block: the measured texts are no longer needed.
+    void Settle() {
+        for (TextStyle* style : {&title_, &heading_, &minor_, &body_, &cell_, &cellHeader_, &footer_})
+            style->Known.clear();
+    }
 
     // Page n (1..Pages().size()) with its footer.
     void PaintPage(QPainter& painter, int n, const QString& name, int pageCount) const {
@@ -262,13 +272,26 @@ private:
     QString section_;  // the heading of the section being laid out
 };
 
-}  // namespace
+}  // namespace flow
+
+LaidOutPages::LaidOutPages(const Blocks& blocks, const QString& footer, const QPaintDevice& device)
+    : flow_(std::make_unique<flow::Flow>(device)), footer_(footer), width_(device.width()), height_(device.height()) {
+    flow_->Lay(blocks);
+    flow_->Settle();
+}
+
+LaidOutPages::~LaidOutPages() = default;
+
+int LaidOutPages::Count() const { return static_cast<int>(flow_->Pages().size()); }
+
+void LaidOutPages::Paint(QPainter& painter, int n) const {
+    if (n >= 1 && n <= Count()) flow_->PaintPage(painter, n, footer_, Count());
+}
 
 std::optional<int> PaintBlocks(const Blocks& blocks, const QString& footer, QPagedPaintDevice& device,
                                const QPageRanges& pages) {
-    Flow flow(device);
-    flow.Lay(blocks);
-    const int pageCount = static_cast<int>(flow.Pages().size());
+    const LaidOutPages laid(blocks, footer, device);
+    const int pageCount = laid.Count();
 
     QPainter painter;
     if (!painter.begin(&device)) return std::nullopt;
@@ -277,7 +300,7 @@ std::optional<int> PaintBlocks(const Blocks& blocks, const QString& footer, QPag
         if (!pages.isEmpty() && !pages.contains(n)) continue;
         if (!first && !device.newPage()) return std::nullopt;
         first = false;
-        flow.PaintPage(painter, n, footer, pageCount);
+        laid.Paint(painter, n);
     }
     if (!painter.end()) return std::nullopt;
     return pageCount;
