@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "report/dotdrawing.h"
@@ -48,8 +49,20 @@ namespace flow {
 struct Page {
     std::vector<QRectF> Fills;
     std::vector<QRectF> Rules;
-    std::vector<PaintStep> Steps;
+    // A table cell's text, kept without a closure of its own: a report
+    // holds tens of thousands of them while it is previewed.
+    struct CellText {
+        TextBox Box;
+        QPointF TopLeft;
+    };
+    std::vector<std::variant<PaintStep, CellText>> Steps;
     bool Empty() const { return Fills.empty() && Rules.empty() && Steps.empty(); }
+    // A finished page keeps no room to grow.
+    void Shrink() {
+        Fills.shrink_to_fit();
+        Rules.shrink_to_fit();
+        Steps.shrink_to_fit();
+    }
 };
 
 class Flow {
@@ -80,6 +93,8 @@ public:
 
     // After the last block: the measured texts are no longer needed.
     void Settle() {
+        pages_.back().Shrink();
+        pages_.shrink_to_fit();
         for (TextStyle* style : {&title_, &heading_, &minor_, &body_, &cell_, &cellHeader_, &footer_})
             style->Known.clear();
     }
@@ -94,7 +109,12 @@ public:
             painter.drawRects(page.Rules.data(), static_cast<int>(page.Rules.size()));
         }
         painter.setPen(Qt::black);
-        for (const PaintStep& step : page.Steps) step(painter);
+        for (const auto& step : page.Steps) {
+            if (const auto* cell = std::get_if<Page::CellText>(&step))
+                cell->Box.Draw(painter, cell->TopLeft);
+            else
+                std::get<PaintStep>(step)(painter);
+        }
         PaintFooter(painter, name, n, pageCount);
     }
 
@@ -116,6 +136,7 @@ private:
     double Mm(double mm) const { return mm * dpi_ / 25.4; }
     bool PageEmpty() const { return pages_.back().Empty(); }
     void NewPage() {
+        pages_.back().Shrink();
         pages_.emplace_back();
         y_ = 0;
     }
@@ -213,19 +234,15 @@ private:
 
     void PutRow(const Row& row, const std::vector<double>& widths, bool header) {
         Page& page = pages_.back();
-        std::vector<QPointF> corners;
         double x = 0;
-        for (double width : widths) {
-            const QRectF cell(x, y_, width, row.Height);
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QRectF cell(x, y_, widths[c], row.Height);
             if (header) page.Fills.push_back(cell);
             page.Rules.push_back(cell);
-            corners.emplace_back(x + Mm(1.2), y_ + Mm(0.8));
-            x += width;
+            // The pen is black for texts all through the page's last layer.
+            if (!row.Cells[c].Empty()) page.Steps.emplace_back(Page::CellText{row.Cells[c], QPointF(x + Mm(1.2), y_ + Mm(0.8))});
+            x += widths[c];
         }
-        Put([cells = row.Cells, corners = std::move(corners)](QPainter& p) {
-            p.setPen(Qt::black);
-            for (std::size_t c = 0; c < cells.size(); ++c) cells[c].Draw(p, corners[c]);
-        });
         y_ += row.Height;
     }
 

@@ -42,6 +42,8 @@ public:
     TextBox(const QString& text, const TextStyle& style, double width);
 
     double Height() const { return height_; }
+    // Nothing to draw.
+    bool Empty() const { return text_.isEmpty(); }
     // Draws the text with its top-left corner at topLeft.
     void Draw(QPainter& painter, QPointF topLeft) const;
 

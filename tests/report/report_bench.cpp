@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <QBuffer>
@@ -18,8 +19,11 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <list>
 #include <memory>
+#include <malloc.h>
 
 #include "lcd/dotimage.h"
 #include "model/operations.h"
@@ -157,6 +161,54 @@ void BM_LargestHmitoolReportAgainstRender(benchmark::State& state) {
     state.counters["pdf_kB"] = static_cast<double>(QFileInfo(f.dir.filePath(QStringLiteral("largest.pdf"))).size()) / 1024;
 }
 BENCHMARK(BM_LargestHmitoolReportAgainstRender)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:"); 0 where
+// there is none.
+double StatusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// The print preview of the largest project: from the project to the image of
+// its first page (the report laid out for a 1200 dpi printer, as the window's
+// is, and one page drawn 620 pixels wide), and the memory while every page is
+// drawn in turn with the last six kept, as the preview keeps them. Run it by
+// itself (--benchmark_filter=LargestPreview) for the peak to be the preview's.
+void BM_LargestPreviewFirstPage(benchmark::State& state) {
+    Fixture& f = Largest();
+    const hmi::report::ReportSource source{*f.project, f.fonts, f.file, QDateTime::currentDateTime()};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter printer(&buffer);
+    printer.setResolution(1200);
+    printer.setPageLayout(hmi::report::DefaultPageLayout());
+    const double before = StatusKb("VmRSS:");
+    int pages = 0;
+    for (auto _ : state) {
+        const hmi::report::ReportPages laid(source, printer);
+        pages = laid.Count();
+        benchmark::DoNotOptimize(laid.PageImage(1, 620));
+    }
+    state.counters["pages"] = pages;
+    const hmi::report::ReportPages laid(source, printer);
+    state.counters["rss_laid_out_MB"] = StatusKb("VmRSS:") / 1024;
+    malloc_trim(0);
+    state.counters["rss_trim_MB"] = StatusKb("VmRSS:") / 1024;
+    std::list<QImage> kept;
+    double most = 0;
+    for (int n = 1; n <= laid.Count(); ++n) {
+        kept.push_front(laid.PageImage(n, 620));
+        if (kept.size() > 6) kept.pop_back();
+        if (n % 100 == 0) most = std::max(most, StatusKb("VmRSS:"));
+    }
+    state.counters["rss_before_MB"] = before / 1024;
+    state.counters["rss_paging_MB"] = most / 1024;
+    state.counters["peak_MB"] = StatusKb("VmHWM:") / 1024;
+}
+BENCHMARK(BM_LargestPreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
