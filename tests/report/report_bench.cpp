@@ -23,7 +23,9 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "lcd/dotimage.h"
 #include "model/operations.h"
@@ -195,7 +197,9 @@ void BM_LargestPreviewFirstPage(benchmark::State& state) {
     state.counters["pages"] = pages;
     const hmi::report::ReportPages laid(source, printer);
     state.counters["rss_laid_out_MB"] = StatusKb("VmRSS:") / 1024;
-    malloc_trim(0);
+#ifdef __GLIBC__
+    malloc_trim(0);  // what the heap has freed goes back to the system
+#endif
     state.counters["rss_trim_MB"] = StatusKb("VmRSS:") / 1024;
     std::list<QImage> kept;
     double most = 0;
