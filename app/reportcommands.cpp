@@ -1,13 +1,14 @@
 // 文件 → 打印…, 打印预览 and 导出 PDF…: the project as a document (a title
 // page, a section per screen with its dots, the screens' links and the
-// device table), laid out by report/ for the printer or a PDF file.
+// device table), laid out by report/ for the printer or a PDF file; the
+// preview draws its pages as they are shown (app/reportpreview.h).
 #include <QAction>
 #include <QDateTime>
 #include <QMenu>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/reportpreview.h"
 #include "app/tform1.h"
 #include "report/report.h"
 
@@ -45,10 +46,9 @@ void TForm1::wireReport() {
         dialog.setWindowTitle(tr("打印"));
         return dialog.exec() == QDialog::Accepted;
     };
-    showPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
-        QPrintPreviewDialog dialog(&printer, this);
-        dialog.setWindowTitle(tr("打印预览"));
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* shown) { paint(*shown); });
+    showPrintPreview = [this](QPrinter& printer, const hmi::report::ReportSource& source) {
+        ReportPreview dialog(printer, source, this);
+        dialog.print = [this] { PrintClick(); };
         dialog.exec();
     };
 }
@@ -74,11 +74,7 @@ void TForm1::PrintClick() {
 
 void TForm1::PrintPreviewClick() {
     if (!showPrintPreview) return;
-    const hmi::report::ReportSource source = reportSource();
-    showPrintPreview(printer(), [&source](QPrinter& shown) {
-        const QPageRanges pages = shown.printRange() == QPrinter::PageRange ? shown.pageRanges() : QPageRanges();
-        hmi::report::PaintReport(source, shown, pages);
-    });
+    showPrintPreview(printer(), reportSource());
 }
 
 void TForm1::ExportPdfClick() {

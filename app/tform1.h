@@ -409,9 +409,10 @@ public:
     std::function<QString()> askPdfFileName;
     // The print dialog on the printer; true prints. Tests replace it.
     std::function<bool(QPrinter& printer)> askPrintSettings;
-    // The print preview on the printer: it calls paint for every page set-up
-    // it shows, and prints from there. Tests replace it.
-    std::function<void(QPrinter& printer, const std::function<void(QPrinter&)>& paint)> showPrintPreview;
+    // The print preview of the report on the printer's page set-up
+    // (ReportPreview), which prints from there through PrintClick. Tests
+    // replace it.
+    std::function<void(QPrinter& printer, const hmi::report::ReportSource& source)> showPrintPreview;
     QAction* PrintAction = nullptr;
     QAction* PrintPreviewAction = nullptr;
     QAction* ExportPdfAction = nullptr;

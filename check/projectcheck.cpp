@@ -340,7 +340,7 @@ private:
 std::vector<ProjectProblem> CheckProject(const Project& project, const FontSet& fonts) {
     std::vector<std::vector<ProjectProblem>> screens;
     for (int p = 1; p <= WrittenScreens(project); ++p) screens.push_back(CheckScreen(project, p, fonts));
-    return MergeProblems(CheckProjectWide(project, WriteProjectBytes(project, fonts).size(), fonts), screens);
+    return MergeProblems(CheckProjectWide(project, WrittenProjectBytes(project), fonts), screens);
 }
 
 std::vector<ProjectProblem> CheckScreen(const Project& project, int p, const FontSet& fonts) {

@@ -28,12 +28,19 @@ struct LineHeader {
 
 class LineWriter {
 public:
+    // countOnly: the bytes are counted and not kept, to learn a file's size
+    // without holding its bytes.
+    explicit LineWriter(bool countOnly = false) : countOnly_(countOnly) {}
+
     // Bytes written since the start of the file.
-    std::size_t Count() const { return bytes_.size(); }
+    std::size_t Count() const { return count_; }
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
-    void Write(std::uint8_t b) { bytes_.push_back(b); }
+    void Write(std::uint8_t b) {
+        if (!countOnly_) bytes_.push_back(b);
+        ++count_;
+    }
 
     // Writes the header first when at a line start, then b.
     void Put(const LineHeader& header, std::uint8_t b) {
@@ -52,9 +59,11 @@ public:
         while (!AtLineStart()) Write(FillByte);
     }
 
-    bool AtLineStart() const { return bytes_.size() % LineBytes == 0; }
+    bool AtLineStart() const { return count_ % LineBytes == 0; }
 
 private:
+    bool countOnly_;
+    std::size_t count_ = 0;
     std::vector<std::uint8_t> bytes_;
 };
 

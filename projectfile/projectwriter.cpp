@@ -153,8 +153,8 @@ FontNeeds ProjectFontNeeds(const Project& project) {
 
 namespace {
 
-std::vector<std::uint8_t> WriteBytes(const Project& project, const FontSet* fonts) {
-    LineWriter out;
+// The bytes into out: every screen's block, then the end lines.
+void WriteAll(LineWriter& out, const Project& project, const FontSet* fonts) {
     for (int p = 1; p <= WrittenScreens(project); ++p) WriteBlock(out, project, p, fonts);
     out.Fill();
     // Three end lines: 0xEE once at a line start, then up to the next one.
@@ -162,6 +162,11 @@ std::vector<std::uint8_t> WriteBytes(const Project& project, const FontSet* font
         out.Write(EndByte);
         while (!out.AtLineStart()) out.Write(EndByte);
     }
+}
+
+std::vector<std::uint8_t> WriteBytes(const Project& project, const FontSet* fonts) {
+    LineWriter out;
+    WriteAll(out, project, fonts);
     return out.Take();
 }
 
@@ -175,8 +180,16 @@ std::vector<std::uint8_t> WriteProjectBytesWithoutGlyphs(const Project& project)
     return WriteBytes(project, nullptr);
 }
 
+std::size_t WrittenProjectBytes(const Project& project) {
+    // No font loaded: every glyph line is written blank, in the same size.
+    static const FontSet noFonts;
+    LineWriter out(true);
+    WriteAll(out, project, &noFonts);
+    return out.Count();
+}
+
 std::size_t WrittenBlockBytes(const Project& project, int p, const FontSet& fonts) {
-    LineWriter out;
+    LineWriter out(true);
     WriteBlock(out, project, p, &fonts);
     return out.Count();
 }

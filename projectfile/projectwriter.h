@@ -25,6 +25,11 @@ std::vector<std::uint8_t> WriteProjectBytes(const Project& project, const FontSe
 // every field of the project, and no font file needed. A recovery copy.
 std::vector<std::uint8_t> WriteProjectBytesWithoutGlyphs(const Project& project);
 
+// The size of the file WriteProjectBytes writes, whatever fonts are loaded
+// (glyph lines have the same size whatever the fonts hold), counted without
+// making the bytes.
+std::size_t WrittenProjectBytes(const Project& project);
+
 // Bytes of the block of screen position p (1..WrittenScreens): the file is
 // these blocks one after the other and 48 bytes of end lines. Glyph lines
 // have the same size whatever the fonts hold.

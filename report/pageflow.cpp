@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "report/dotdrawing.h"
@@ -35,7 +36,34 @@ const QColor RuleColour(0x80, 0x80, 0x80);
 const QColor HeaderFill(0xE6, 0xE6, 0xE6);
 
 using PaintStep = std::function<void(QPainter&)>;
-using Page = std::vector<PaintStep>;
+
+}  // namespace
+
+namespace flow {
+
+// A page's drawing in three layers, each in one go: the fills of heading
+// rows, the rules of every table cell in one pen, then texts and dots in
+// the order laid out. Nothing of one layer overlaps another's but a cell's
+// rule its fill, which the rule is drawn over; fewer pen changes keep the
+// PDF's page contents short.
+struct Page {
+    std::vector<QRectF> Fills;
+    std::vector<QRectF> Rules;
+    // A table cell's text, kept without a closure of its own: a report
+    // holds tens of thousands of them while it is previewed.
+    struct CellText {
+        TextBox Box;
+        QPointF TopLeft;
+    };
+    std::vector<std::variant<PaintStep, CellText>> Steps;
+    bool Empty() const { return Fills.empty() && Rules.empty() && Steps.empty(); }
+    // A finished page keeps no room to grow.
+    void Shrink() {
+        Fills.shrink_to_fit();
+        Rules.shrink_to_fit();
+        Steps.shrink_to_fit();
+    }
+};
 
 class Flow {
 public:
@@ -63,6 +91,33 @@ public:
 
     const std::vector<Page>& Pages() const { return pages_; }
 
+    // After the last block: the measured texts are no longer needed.
+    void Settle() {
+        pages_.back().Shrink();
+        pages_.shrink_to_fit();
+        for (TextStyle* style : {&title_, &heading_, &minor_, &body_, &cell_, &cellHeader_, &footer_})
+            style->Known.clear();
+    }
+
+    // Page n (1..Pages().size()) with its footer.
+    void PaintPage(QPainter& painter, int n, const QString& name, int pageCount) const {
+        const Page& page = pages_[static_cast<std::size_t>(n - 1)];
+        for (const QRectF& fill : page.Fills) painter.fillRect(fill, HeaderFill);
+        if (!page.Rules.empty()) {
+            painter.setPen(QPen(RuleColour, Mm(0.15)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRects(page.Rules.data(), static_cast<int>(page.Rules.size()));
+        }
+        painter.setPen(Qt::black);
+        for (const auto& step : page.Steps) {
+            if (const auto* cell = std::get_if<Page::CellText>(&step))
+                cell->Box.Draw(painter, cell->TopLeft);
+            else
+                std::get<PaintStep>(step)(painter);
+        }
+        PaintFooter(painter, name, n, pageCount);
+    }
+
     void PaintFooter(QPainter& painter, const QString& name, int page, int pageCount) const {
         painter.setPen(QPen(RuleColour, Mm(0.2)));
         painter.drawLine(QPointF(0, footerTop_), QPointF(width_, footerTop_));
@@ -79,12 +134,13 @@ public:
 
 private:
     double Mm(double mm) const { return mm * dpi_ / 25.4; }
-    bool PageEmpty() const { return pages_.back().empty(); }
+    bool PageEmpty() const { return pages_.back().Empty(); }
     void NewPage() {
+        pages_.back().Shrink();
         pages_.emplace_back();
         y_ = 0;
     }
-    void Put(PaintStep step) { pages_.back().push_back(std::move(step)); }
+    void Put(PaintStep step) { pages_.back().Steps.push_back(std::move(step)); }
     // A page that goes on with the section of the page before names it.
     void ContinuePage() {
         NewPage();
@@ -177,19 +233,16 @@ private:
     }
 
     void PutRow(const Row& row, const std::vector<double>& widths, bool header) {
-        Put([row, widths, header, y = y_, pad = Mm(1.2), padY = Mm(0.8), rule = Mm(0.15)](QPainter& p) {
-            double x = 0;
-            for (std::size_t c = 0; c < widths.size(); ++c) {
-                const QRectF cell(x, y, widths[c], row.Height);
-                if (header) p.fillRect(cell, HeaderFill);
-                p.setPen(QPen(RuleColour, rule));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(cell);
-                p.setPen(Qt::black);
-                row.Cells[c].Draw(p, QPointF(x + pad, y + padY));
-                x += widths[c];
-            }
-        });
+        Page& page = pages_.back();
+        double x = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QRectF cell(x, y_, widths[c], row.Height);
+            if (header) page.Fills.push_back(cell);
+            page.Rules.push_back(cell);
+            // The pen is black for texts all through the page's last layer.
+            if (!row.Cells[c].Empty()) page.Steps.emplace_back(Page::CellText{row.Cells[c], QPointF(x + Mm(1.2), y_ + Mm(0.8))});
+            x += widths[c];
+        }
         y_ += row.Height;
     }
 
@@ -236,13 +289,26 @@ private:
     QString section_;  // the heading of the section being laid out
 };
 
-}  // namespace
+}  // namespace flow
+
+LaidOutPages::LaidOutPages(const Blocks& blocks, const QString& footer, const QPaintDevice& device)
+    : flow_(std::make_unique<flow::Flow>(device)), footer_(footer), width_(device.width()), height_(device.height()) {
+    flow_->Lay(blocks);
+    flow_->Settle();
+}
+
+LaidOutPages::~LaidOutPages() = default;
+
+int LaidOutPages::Count() const { return static_cast<int>(flow_->Pages().size()); }
+
+void LaidOutPages::Paint(QPainter& painter, int n) const {
+    if (n >= 1 && n <= Count()) flow_->PaintPage(painter, n, footer_, Count());
+}
 
 std::optional<int> PaintBlocks(const Blocks& blocks, const QString& footer, QPagedPaintDevice& device,
                                const QPageRanges& pages) {
-    Flow flow(device);
-    flow.Lay(blocks);
-    const int pageCount = static_cast<int>(flow.Pages().size());
+    const LaidOutPages laid(blocks, footer, device);
+    const int pageCount = laid.Count();
 
     QPainter painter;
     if (!painter.begin(&device)) return std::nullopt;
@@ -251,8 +317,7 @@ std::optional<int> PaintBlocks(const Blocks& blocks, const QString& footer, QPag
         if (!pages.isEmpty() && !pages.contains(n)) continue;
         if (!first && !device.newPage()) return std::nullopt;
         first = false;
-        for (const PaintStep& step : flow.Pages()[static_cast<std::size_t>(n - 1)]) step(painter);
-        flow.PaintFooter(painter, footer, n, pageCount);
+        laid.Paint(painter, n);
     }
     if (!painter.end()) return std::nullopt;
     return pageCount;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "report/reportcontent.h"
@@ -15,6 +17,8 @@ class QPagedPaintDevice;
 
 namespace hmi::report {
 
+class LaidOutPages;
+
 // A4 portrait with margins of 15 mm: the PDF's pages and a new printer's.
 QPageLayout DefaultPageLayout();
 
@@ -22,6 +26,28 @@ QPageLayout DefaultPageLayout();
 // Pages outside `pages` (when not empty) are left out. Returns the page
 // count of the whole report, or nothing when the device cannot be painted on.
 std::optional<int> PaintReport(const ReportSource& source, QPagedPaintDevice& device, const QPageRanges& pages = {});
+
+// The report laid out for a paged device's page layout and resolution, and
+// painted a page at a time as an image: the print preview draws only the
+// pages it shows, with the pages and numbers PaintReport gives the device.
+class ReportPages {
+public:
+    ReportPages(const ReportSource& source, const QPagedPaintDevice& device);
+    ~ReportPages();
+    ReportPages(const ReportPages&) = delete;
+    ReportPages& operator=(const ReportPages&) = delete;
+
+    int Count() const;
+    const QPageLayout& Layout() const { return layout_; }
+    // Page n (1..Count()): the whole paper, margins included, on white, as an
+    // image `width` pixels wide.
+    QImage PageImage(int n, int width) const;
+
+private:
+    std::unique_ptr<LaidOutPages> pages_;
+    QPageLayout layout_;
+    int resolution_;
+};
 
 // The report as the bytes of a PDF file on DefaultPageLayout(), its texts
 // real text in embedded fonts.

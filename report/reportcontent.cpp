@@ -75,7 +75,7 @@ void AddTitlePage(const ReportSource& source, Blocks& blocks) {
     const Project& project = source.Model;
     blocks.push_back(Title{Report::tr("画面项目文档")});
 
-    const std::size_t fileBytes = WriteProjectBytes(project, source.Fonts).size();
+    const std::size_t fileBytes = WrittenProjectBytes(project);
     const std::size_t imageBytes = WrittenScreens(project) > 0 ? fileBytes - 48 : 0;  // the end lines are not sent
     QString image = Report::tr("%1 字节，面板映像可容纳 %2 字节（%3%）")
                         .arg(imageBytes)

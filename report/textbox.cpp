@@ -27,11 +27,29 @@ QString PrintableText(const QString& text, const QFontMetricsF& metrics) {
     return printable;
 }
 
+namespace {
+
+const TextStyle::Measured& Measure(const QString& source, const TextStyle& style) {
+    auto known = style.Known.constFind(source);
+    if (known == style.Known.constEnd()) {
+        TextStyle::Measured measured;
+        measured.Printable = PrintableText(source, style.Metrics);
+        if (!measured.Printable.contains(QLatin1Char('\n')))
+            measured.Width = style.Metrics.horizontalAdvance(measured.Printable);
+        known = style.Known.insert(source, measured);
+    }
+    return *known;
+}
+
+}  // namespace
+
 TextBox::TextBox(const QString& source, const TextStyle& style, double width)
-    : text_(PrintableText(source, style.Metrics)), font_(style.Font), ascent_(style.Metrics.ascent()) {
+    : font_(style.Font), ascent_(style.Metrics.ascent()) {
+    const TextStyle::Measured& measured = Measure(source, style);
+    text_ = measured.Printable;
     const QString& text = text_;
     if (text.isEmpty()) return;
-    if (!text.contains(QLatin1Char('\n')) && style.Metrics.horizontalAdvance(text) <= width) {
+    if (!text.contains(QLatin1Char('\n')) && measured.Width <= width) {
         height_ = style.Metrics.height();
         return;
     }
@@ -56,7 +74,9 @@ void TextBox::Draw(QPainter& painter, QPointF topLeft) const {
         wrapped_->draw(&painter, topLeft);
         return;
     }
-    painter.setFont(font_);
+    // Setting a font makes the painter look its font up again for the next
+    // text, even when it is the same font.
+    if (painter.font() != font_) painter.setFont(font_);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent_), text_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <memory>
@@ -21,6 +22,13 @@ struct TextStyle {
     QFont Font;
     QFontMetricsF Metrics;
     const QPaintDevice* Device;
+    // Texts already laid out in this style: the printable text and its
+    // width on one line. Tables repeat the same cell texts many times.
+    struct Measured {
+        QString Printable;
+        double Width = 0;
+    };
+    mutable QHash<QString, Measured> Known;
 };
 
 // The text as the style's font prints it: a character the font has no glyph
@@ -34,6 +42,8 @@ public:
     TextBox(const QString& text, const TextStyle& style, double width);
 
     double Height() const { return height_; }
+    // Nothing to draw.
+    bool Empty() const { return text_.isEmpty(); }
     // Draws the text with its top-left corner at topLeft.
     void Draw(QPainter& painter, QPointF topLeft) const;
 

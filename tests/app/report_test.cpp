@@ -10,6 +10,11 @@
 #include "formdriver.h"
 #include "pdfpages.h"
 #include "projectfile/projectwriter.h"
+#include "app/reportpreview.h"
+#include "lcd/dotimage.h"
+#include "report/report.h"
+#include <QAbstractScrollArea>
+#include <QLabel>
 
 using hmi::test::PdfPageCount;
 using hmi::test::PdfText;
@@ -121,16 +126,80 @@ private slots:
         QCOMPARE(hmi::test::PdfPageSize(d.path("landscape.pdf")), QStringLiteral("842 x 595 pts (A4)"));
 
         int shown = 0;
-        d.w.showPrintPreview = [&](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+        d.w.showPrintPreview = [&](QPrinter& printer, const hmi::report::ReportSource& source) {
             ++shown;
             QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
             printer.setOutputFileName(d.path("preview.pdf"));
-            paint(printer);
+            hmi::report::PaintReport(source, printer);
         };
         d.trigger("PrintPreviewAction");
         QCOMPARE(shown, 1);
         QVERIFY(HasReportOfFixture(d.path("preview.pdf")));
         QCOMPARE(hmi::test::PdfPageSize(d.path("preview.pdf")), QStringLiteral("842 x 595 pts (A4)"));
+    }
+
+    // The preview lays the report out as the printer prints it and draws the
+    // pages it shows: the page count of the printed report, a page with the
+    // report's dots on it, and only a few pages kept while paging through.
+    void previewShowsThePagesAsTheyAreShown() {
+        Driver d;
+        d.printTo(d.path("printed.pdf"));
+        d.trigger("PrintAction");
+        const int pages = PdfPageCount(d.path("printed.pdf"));
+        QVERIFY(pages >= 5);
+
+        int printed = 0, opened = 0;
+        d.w.showPrintPreview = [&](QPrinter& printer, const hmi::report::ReportSource& source) {
+            ++opened;
+            ReportPreview preview(printer, source, &d.w);
+            preview.print = [&] { ++printed; };
+            preview.show();
+            QCOMPARE(preview.pageCount(), pages);
+            QCOMPARE(preview.currentPage(), 1);
+            QCOMPARE(preview.findChild<QLabel*>("PreviewPageLabel")->text(), QStringLiteral("第 1 页 / 共 %1 页").arg(pages));
+            const QImage shown = preview.findChild<QAbstractScrollArea*>("PreviewPages")->viewport()->grab().toImage();
+            QVERIFY(preview.pagesDrawn() >= 1);
+            QVERIFY(preview.pagesDrawn() <= 3);  // the pages in view, not the whole report
+            // The title page is white paper with black text on it.
+            int white = 0, dark = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb pixel = shown.pixel(x, y);
+                    if (qGray(pixel) > 250) ++white;
+                    if (qGray(pixel) < 60) ++dark;
+                }
+            QVERIFY(white > shown.width() * shown.height() / 4);
+            QVERIFY(dark > 50);
+
+            // Page 2 is the first screen's section, with its LCD dots.
+            const QImage page2 = hmi::report::ReportPages(source, printer).PageImage(2, 600);
+            bool lcd = false;
+            for (int y = 0; y < page2.height() && !lcd; ++y)
+                for (int x = 0; x < page2.width() && !lcd; ++x) lcd = page2.pixel(x, y) == hmi::LcdBackgroundColour;
+            QVERIFY(lcd);
+
+            for (int n = 2; n <= pages; ++n) {
+                preview.findChild<QAction*>("PreviewNextAction")->trigger();
+                preview.findChild<QAbstractScrollArea*>("PreviewPages")->viewport()->grab();
+                QCOMPARE(preview.currentPage(), n);
+            }
+            QVERIFY(preview.pagesKept() <= 6);
+            QCOMPARE(preview.findChild<QLabel*>("PreviewPageLabel")->text(), QStringLiteral("第 %1 页 / 共 %1 页").arg(pages));
+            preview.findChild<QAction*>("PreviewPrintAction")->trigger();
+            QCOMPARE(printed, 1);
+
+            // Landscape lays the pages out again, and the printer keeps it.
+            preview.findChild<QAction*>("PreviewLandscapeAction")->trigger();
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+            QCOMPARE(preview.currentPage(), 1);
+            printer.setOutputFileName(d.path("landscape.pdf"));
+            QVERIFY(hmi::report::PaintReport(source, printer));
+            QCOMPARE(preview.pageCount(), PdfPageCount(d.path("landscape.pdf")));
+            const QImage wide = preview.findChild<QAbstractScrollArea*>("PreviewPages")->viewport()->grab().toImage();
+            QVERIFY(!wide.isNull());
+        };
+        d.trigger("PrintPreviewAction");
+        QCOMPARE(opened, 1);
     }
 
     // A file whose screen 2 description starts with 览览 (C0 C0 C0 C0, the

@@ -178,3 +178,29 @@ TEST(ProjectWriter, ScreenCountBeyondTheTableWritesFortyBlocks) {
     EXPECT_GE(FindLine(file, {0x80, 40}), 0);
     EXPECT_EQ(FindLine(file, {0x80, 41}), -1);
 }
+
+// The size counted without the bytes is the size of the file written, with
+// fonts or without, for texts of one-byte and two-byte characters, a text
+// ending in the first byte of a character and value texts left out.
+TEST(ProjectWriter, WrittenProjectBytesIsTheSizeOfTheFile) {
+    auto project = NewProject();
+    EXPECT_EQ(WrittenProjectBytes(*project), 48u);
+    project->ScreenCount = 3;
+    Element& text = project->screen(1).element(1);
+    text.Present = 1;
+    text.Kind = KindText;
+    text.Text = "AB\xCE\xC2 x";
+    Element& dynamic = project->screen(3).element(5);
+    dynamic.Present = 5;
+    dynamic.Kind = KindDynamicText;
+    dynamic.ValueTexts[0] = "\xB6\xC8";
+    dynamic.ValueTexts[7] = "on";
+    dynamic.ValueTexts[255] = "\xD1";
+    project->screen(2).Description = "\xBB\xAD\xC3\xE6 2";
+    const std::size_t size = WriteProjectBytes(*project, SyntheticFonts()).size();
+    EXPECT_EQ(WrittenProjectBytes(*project), size);
+    EXPECT_EQ(WriteNoFonts(*project).size(), size);
+    std::size_t blocks = 0;
+    for (int p = 1; p <= 3; ++p) blocks += WrittenBlockBytes(*project, p, SyntheticFonts());
+    EXPECT_EQ(blocks + 48, size);
+}
