@@ -208,6 +208,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A clean end: the recovery copy and this run's lock go.
     RecoveryTimer->stop();
     recovery_->Finish();
+    RememberWindowPlace();
     RememberWorkspace();
     QMainWindow::closeEvent(event);
 }

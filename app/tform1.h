@@ -194,6 +194,13 @@ public:
     QByteArray WorkspaceState();
     // Called with the state when the window closes; program start sets it.
     std::function<void(const QByteArray&)> rememberWorkspace;
+    // The window's size, position and maximised state (app/windowplace.cpp):
+    // restored from a run before, brought onto a screen when that place lies
+    // off every screen; the place to save; and where it goes when the window
+    // closes (program start sets it).
+    void RestoreWindowPlace(const QByteArray& place);
+    QByteArray WindowPlace() const;
+    std::function<void(const QByteArray&)> rememberWindowPlace;
 
     // The settings of the bottom row and the project's settings fields.
     void SettingsFromControls(Document::MergeKey key = nullptr);
@@ -446,6 +453,7 @@ private:
     // Shows a dock, docked or floating as it was, with room for the form.
     void showDock(QDockWidget* dock);
     void RememberWorkspace();
+    void RememberWindowPlace();
     void createTimers();
     void ClearDocument(const QString& caption);
     void wireDocument();
