@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "menukeys.h"
+
 #include "app/problemlist.h"
 #include "app/screenpanel.h"
 #include "app/tform1.h"
@@ -156,7 +158,7 @@ private slots:
         translations::Install(*QCoreApplication::instance(), translations::Language::Chinese);
         OpenWindow o;
         QVERIFY(o.w.windowTitle().startsWith(QStringLiteral("文本编辑软件")));
-        for (const QString& text : {"文件", "编辑", "视图", "工具", "画面", "新建", "删除", "蜂鸣器", "语言"})
+        for (const QString& text : {"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "画面", "新建", "删除", "蜂鸣器", "语言(&L)"})
             QVERIFY2(Shows(&o.w, text), qPrintable(text));
         QVERIFY(Shows(o.w.ProblemDock, QStringLiteral("画面")));
         QVERIFY2(o.w.ProblemDock->windowTitle().startsWith(QStringLiteral("检查项目：")),
@@ -194,6 +196,16 @@ private slots:
         chinese.removeDuplicates();
         for (const QString& text : chinese) qWarning("%s", qPrintable(text));  // whole: a failure message is cut
         QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("%1 Chinese texts, listed above").arg(chinese.size())));
+    }
+
+    // In English the access keys are letters of the words, none shared.
+    void withTheTranslationEveryMenuItemHasItsOwnAccessKey() {
+        QVERIFY(translations::Install(*QCoreApplication::instance(), translations::Language::English));
+        OpenWindow o;
+        const QStringList faults = MenuKeyFaults(o.w.MainMenu1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(o.w.N9->text(), QStringLiteral("Save &As…"));
+        QCOMPARE(o.w.MainMenu1->actions().front()->text(), QStringLiteral("&File"));
     }
 };
 
