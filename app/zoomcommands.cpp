@@ -19,6 +19,13 @@ void TForm1::wireZoom() {
     ViewZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     ViewZoomFit->setCheckable(true);
     ViewZoomFit->setChecked(true);
+    // The tips name the keys, as the menu does.
+    const auto tip = [](QAction* action, const QString& what) {
+        action->setToolTip(tr("%1 (%2)").arg(what, action->shortcut().toString(QKeySequence::NativeText)));
+    };
+    tip(ViewZoomIn, tr("放大 LCD 预览"));
+    tip(ViewZoomOut, tr("缩小 LCD 预览"));
+    tip(ViewZoomFit, tr("LCD 预览适合窗口大小"));
     connect(ViewZoomIn, &QAction::triggered, this, &TForm1::ZoomInClick);
     connect(ViewZoomOut, &QAction::triggered, this, &TForm1::ZoomOutClick);
     connect(ViewZoomFit, &QAction::triggered, this, &TForm1::ZoomFitClick);

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include "menukeys.h"
@@ -29,6 +30,8 @@
 #include "findreplace/findreplacewindow.h"
 #include "model/operations.h"
 #include "panels/elementpanel.h"
+#include "panels/maskedit.h"
+#include "panels/positiongroup.h"
 #include "simulatorwindow/simulatorwindow.h"
 
 namespace {
@@ -206,6 +209,37 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(o.w.N9->text(), QStringLiteral("Save &As…"));
         QCOMPARE(o.w.MainMenu1->actions().front()->text(), QStringLiteral("&File"));
+    }
+
+    // The six tools name their kind and what a click then does, the zoom
+    // actions their keys, the position fields their unit, in either language.
+    void toolTipsInBothLanguages_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("dots");
+        QTest::newRow("Chinese") << false << QStringLiteral("点");
+        QTest::newRow("English") << true << QStringLiteral("dots");
+    }
+    void toolTipsInBothLanguages() {
+        QFETCH(bool, english);
+        QFETCH(QString, dots);
+        translations::Install(*QCoreApplication::instance(),
+                              english ? translations::Language::English : translations::Language::Chinese);
+        TForm1 w;
+        for (QToolButton* button : w.SpeedButtons) {
+            QVERIFY2(button->toolTip().startsWith(button->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('.'))),
+                     qPrintable(button->objectName() + QStringLiteral(": ") + button->toolTip()));
+            QVERIFY(button->toolTip().size() > button->text().size() + 8);  // and what a click does
+        }
+        for (QAction* zoom : {w.ViewZoomIn, w.ViewZoomOut, w.ViewZoomFit}) {
+            const QString keys = zoom->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY2(!keys.isEmpty() && zoom->toolTip().contains(keys), qPrintable(zoom->toolTip()));
+            QVERIFY(zoom->toolTip().size() > keys.size() + 3);
+        }
+        for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) {
+            PositionGroup* position = w.panelForKind(kind)->positionGroup();
+            for (QWidget* field : {static_cast<QWidget*>(position->xEdit()), static_cast<QWidget*>(position->yEdit())})
+                QVERIFY2(field->toolTip().contains(dots), qPrintable(field->toolTip()));
+        }
     }
 };
 
