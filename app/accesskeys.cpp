@@ -42,6 +42,9 @@ const QHash<QString, QChar>& Keys() {
         {QStringLiteral("EditFind"), u'F'},
         {QStringLiteral("EditReplace"), u'E'},
         {QStringLiteral("ScreenMenu"), u'S'},
+        // the visuals' context menu, beside 剪切 / 复制 / 粘贴
+        {QStringLiteral("ElementDelete"), u'D'},
+        {QStringLiteral("ElementProperties"), u'R'},
         // 编辑 → 画面
         {QStringLiteral("ScreenInsert"), u'I'},
         {QStringLiteral("ScreenDuplicate"), u'D'},

@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireScreenCommands();
     wireDeviceTable();
     wireReport();
+    wireContextMenus();
     // Every menu is complete now: each title and item gets its key.
     accesskeys::ApplyAll(MainMenu1);
 }

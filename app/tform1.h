@@ -340,6 +340,12 @@ public:
     QAction* EditPaste = nullptr;      // 粘贴
     QAction* EditSelectAll = nullptr;  // 全选
     QMenu* VisualMenu = nullptr;       // the context menu of the visuals
+    QMenu* LcdMenu = nullptr;          // the context menu of the empty LCD
+    QAction* ElementDelete = nullptr;      // 删除, on the visuals' menu
+    QAction* ElementProperties = nullptr;  // 属性, on the visuals' menu: the element's panel
+    // Shows a context menu at a point of the screen without waiting for it
+    // (app/contextmenus.cpp); tests replace it to take the menu.
+    std::function<void(QMenu* menu, QPoint global)> showContextMenu;
     QMenu* ScreenMenu = nullptr;       // 编辑 → 画面, also the screen list's context menu
     QAction* ScreenInsert = nullptr;     // 插入画面
     QAction* ScreenDuplicate = nullptr;  // 复制画面
@@ -489,6 +495,7 @@ private:
     void wireLcdCommands(QWidget* client);
     void wireSimulator();
     void wireClipboard();
+    void wireContextMenus();
     void wireScreenCommands();
     int selectedScreen() const;
     void ShowScreenAfterCommand(int p);

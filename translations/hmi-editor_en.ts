@@ -2109,7 +2109,7 @@ text</translation>
     </message>
     <message>
         <source>寄存器：再点击 LCD 的一格，在那里放置显示（或输入）PLC 寄存器数值的元件</source>
-        <translation>Register: then click a cell of the LCD to place a PLC register's value there, shown (or entered)</translation>
+        <translation>Register: then click a cell of the LCD to place a PLC register&apos;s value there, shown (or entered)</translation>
     </message>
     <message>
         <source>功能键：再点击 LCD 的一格，在那里放置给面板按键指定动作的元件</source>
@@ -2117,11 +2117,11 @@ text</translation>
     </message>
     <message>
         <source>棒状图：再点击 LCD 的一格，在那里放置随寄存器数值伸缩的棒状图</source>
-        <translation>Bar graph: then click a cell of the LCD to place a bar sized by a register's value there</translation>
+        <translation>Bar graph: then click a cell of the LCD to place a bar sized by a register&apos;s value there</translation>
     </message>
     <message>
         <source>动态文本：再点击 LCD 的一格，在那里放置按寄存器数值显示不同文字的元件</source>
-        <translation>Dynamic text: then click a cell of the LCD to place a text chosen by a register's value there</translation>
+        <translation>Dynamic text: then click a cell of the LCD to place a text chosen by a register&apos;s value there</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -2138,6 +2138,10 @@ text</translation>
     <message>
         <source>LCD 预览适合窗口大小</source>
         <translation>Fit the LCD preview to the window</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
     </message>
 </context>
 <context>
