@@ -32,6 +32,10 @@ public:
     void ShowHint(const QString& text);
 
     QLabel* cellLabel() const { return cell_; }
+    QLabel* zoomLabel() const { return zoom_; }
+    // The zoom as a percentage of one pixel per dot ("400 %").
+    static QString ZoomText(int cellPixels);
+    void ShowZoom(int cellPixels);
     QLabel* selectionLabel() const { return selection_; }
 
 protected:
@@ -41,5 +45,6 @@ private:
     QStatusBar* bar_;
     LcdPreview& preview_;
     QLabel* cell_;
+    QLabel* zoom_;
     QLabel* selection_;
 };

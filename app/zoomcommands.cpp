@@ -5,6 +5,8 @@
 #include <QMenu>
 
 #include "app/tform1.h"
+#include "app/windowstatus.h"
+#include "canvas/lcdpreview.h"
 #include "canvas/previewscroll.h"
 
 void TForm1::wireZoom() {
@@ -29,6 +31,9 @@ void TForm1::wireZoom() {
     connect(ViewZoomIn, &QAction::triggered, this, &TForm1::ZoomInClick);
     connect(ViewZoomOut, &QAction::triggered, this, &TForm1::ZoomOutClick);
     connect(ViewZoomFit, &QAction::triggered, this, &TForm1::ZoomFitClick);
+    // The zoom in use in the status bar.
+    connect(PreviewArea, &PreviewScroll::cellChanged, status_, &WindowStatus::ShowZoom);
+    status_->ShowZoom(canvas_->zoom().Cell());
     connect(PreviewArea, &PreviewScroll::zoomChanged, this, [this] {
         ViewZoomFit->setChecked(PreviewArea->IsFit());
         if (rememberZoom) rememberZoom(ZoomSetting());
