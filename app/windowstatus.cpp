@@ -83,6 +83,10 @@ void WindowStatus::ShowSelection(int e, int kind, int selected) {
 }
 
 void WindowStatus::ShowHint(const QString& text) { bar_->showMessage(text); }
+void WindowStatus::ShowDone(const QString& text) {
+    constexpr int ShownMs = 5000;
+    bar_->showMessage(text, ShownMs);
+}
 
 bool WindowStatus::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave) {

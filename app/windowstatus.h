@@ -30,6 +30,8 @@ public:
     void ShowSelection(int e, int kind, int selected);
     // A hint or report in the bar's message place, until the next one.
     void ShowHint(const QString& text);
+    // A confirmation ("已保存 p.hmi"), shown for a few seconds.
+    void ShowDone(const QString& text);
 
     QLabel* cellLabel() const { return cell_; }
     QLabel* zoomLabel() const { return zoom_; }

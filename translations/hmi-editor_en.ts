@@ -2143,6 +2143,10 @@ text</translation>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
+    <message>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
+    </message>
 </context>
 <context>
     <name>TextEncoding</name>
