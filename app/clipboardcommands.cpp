@@ -42,15 +42,6 @@ void TForm1::wireClipboard() {
     // text field they act on its text.
     editKeys_->PassOnFrom(Edit2, {EditCut, EditCopy, EditPaste, EditSelectAll});
 
-    VisualMenu = new QMenu(this);
-    VisualMenu->setObjectName(QStringLiteral("VisualMenu"));
-    VisualMenu->addActions({EditCut, EditCopy, EditPaste});
-    for (int e = 1; e <= hmi::MaxElements; ++e) {
-        QLabel* visual = canvas_->visual(e);
-        visual->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(visual, &QWidget::customContextMenuRequested, this,
-                [this, visual](QPoint at) { VisualMenu->popup(visual->mapToGlobal(at)); });
-    }
 }
 
 void TForm1::EditCopyClick() {

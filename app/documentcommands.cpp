@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "app/accesskeys.h"
 #include "app/editkeys.h"
 #include "app/recentfiles.h"
 #include "app/screenlist.h"
@@ -95,8 +96,10 @@ void TForm1::wireDocumentSafety() {
     const auto updateActions = [this, &stack] {
         EditUndo->setEnabled(stack.canUndo());
         EditUndo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
+        accesskeys::Apply(EditUndo);
         EditRedo->setEnabled(stack.canRedo());
         EditRedo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText()) : tr("重做"));
+        accesskeys::Apply(EditRedo);
     };
     connect(&stack, &QUndoStack::indexChanged, this, updateActions);
     connect(&stack, &QUndoStack::cleanChanged, this, updateActions);
@@ -222,6 +225,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A clean end: the recovery copy and this run's lock go.
     RecoveryTimer->stop();
     recovery_->Finish();
+    RememberWindowPlace();
     RememberWorkspace();
     QMainWindow::closeEvent(event);
 }

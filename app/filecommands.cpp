@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -153,6 +154,10 @@ bool TForm1::WriteStep() {
     if (r.Error) showFileError(tr("保存"), r.Error->File, hmi::TranslatedUtf8(r.Error->Why()));
     if (r.Notice) showFileError(tr("保存"), r.Notice->File, hmi::TranslatedUtf8(r.Notice->Why()));
     if (r.Written) ProjectWritten(hmi::FileNameText(state_.FileName));
+    // A save of its own says so; one for a download goes on to the transfer,
+    // whose progress the status bar shows.
+    if (r.Written && !r.ArmReadStep)
+        status_->ShowDone(tr("已保存 %1").arg(QFileInfo(hmi::FileNameText(state_.FileName)).fileName()));
     if (r.ArmReadStep) Timer5->start();
     return r.Written;
 }

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
         window.rememberDotView = dotviewsetting::Save;
         window.SetZoomSetting(windowsettings::LoadZoom());
         window.rememberZoom = windowsettings::SaveZoom;
+        // The window's place first: the docks' places are laid out in it.
+        window.RestoreWindowPlace(windowsettings::LoadWindowPlace());
+        window.rememberWindowPlace = windowsettings::SaveWindowPlace;
         window.RestoreWorkspace(windowsettings::LoadWorkspace());
         window.rememberWorkspace = windowsettings::SaveWorkspace;
         window.rememberLanguage = translations::SaveLanguage;

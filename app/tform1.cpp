@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/accesskeys.h"
 #include "app/editkeys.h"
 #include "app/portcombobox.h"
 #include "app/screenlist.h"
@@ -74,6 +75,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     wireScreenCommands();
     wireDeviceTable();
     wireReport();
+    wireContextMenus();
+    // Every menu is complete now: each title and item gets its key.
+    accesskeys::ApplyAll(MainMenu1);
 }
 
 TForm1::~TForm1() {

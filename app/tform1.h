@@ -194,6 +194,13 @@ public:
     QByteArray WorkspaceState();
     // Called with the state when the window closes; program start sets it.
     std::function<void(const QByteArray&)> rememberWorkspace;
+    // The window's size, position and maximised state (app/windowplace.cpp):
+    // restored from a run before, brought onto a screen when that place lies
+    // off every screen; the place to save; and where it goes when the window
+    // closes (program start sets it).
+    void RestoreWindowPlace(const QByteArray& place);
+    QByteArray WindowPlace() const;
+    std::function<void(const QByteArray&)> rememberWindowPlace;
 
     // The settings of the bottom row and the project's settings fields.
     void SettingsFromControls(Document::MergeKey key = nullptr);
@@ -333,6 +340,12 @@ public:
     QAction* EditPaste = nullptr;      // 粘贴
     QAction* EditSelectAll = nullptr;  // 全选
     QMenu* VisualMenu = nullptr;       // the context menu of the visuals
+    QMenu* LcdMenu = nullptr;          // the context menu of the empty LCD
+    QAction* ElementDelete = nullptr;      // 删除, on the visuals' menu
+    QAction* ElementProperties = nullptr;  // 属性, on the visuals' menu: the element's panel
+    // Shows a context menu at a point of the screen without waiting for it
+    // (app/contextmenus.cpp); tests replace it to take the menu.
+    std::function<void(QMenu* menu, QPoint global)> showContextMenu;
     QMenu* ScreenMenu = nullptr;       // 编辑 → 画面, also the screen list's context menu
     QAction* ScreenInsert = nullptr;     // 插入画面
     QAction* ScreenDuplicate = nullptr;  // 复制画面
@@ -447,6 +460,7 @@ private:
     // Shows a dock, docked or floating as it was, with room for the form.
     void showDock(QDockWidget* dock);
     void RememberWorkspace();
+    void RememberWindowPlace();
     void createTimers();
     void ClearDocument(const QString& caption);
     void wireDocument();
@@ -486,6 +500,7 @@ private:
     void wireLcdCommands(QWidget* client);
     void wireSimulator();
     void wireClipboard();
+    void wireContextMenus();
     void wireScreenCommands();
     int selectedScreen() const;
     void ShowScreenAfterCommand(int p);

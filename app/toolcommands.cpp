@@ -28,11 +28,15 @@ void TForm1::createTools(QWidget* client) {
     clientLayout_->addRegion(GroupBox3, QRect(680, 32, 145, 169), FormLayout::FollowRight);
 
     // Two lines where a language needs them: the buttons are narrow.
-    struct Tool { const char* name; QString caption; };
+    // The tip names the kind and what a click on the LCD then does.
+    struct Tool { const char* name; QString caption; QString tip; };
     const Tool tools[6] = {
-        {"SpeedButton1", tr("文本")},   {"SpeedButton2", tr("指示灯")},
-        {"SpeedButton3", tr("寄存器")}, {"SpeedButton4", tr("功能键")},
-        {"SpeedButton5", tr("棒状图")}, {"SpeedButton6", tr("动态文本")},
+        {"SpeedButton1", tr("文本"), tr("文本：再点击 LCD 的一格，在那里放置一段固定的文字")},
+        {"SpeedButton2", tr("指示灯"), tr("指示灯：再点击 LCD 的一格，在那里放置显示 PLC 位通断的指示灯")},
+        {"SpeedButton3", tr("寄存器"), tr("寄存器：再点击 LCD 的一格，在那里放置显示（或输入）PLC 寄存器数值的元件")},
+        {"SpeedButton4", tr("功能键"), tr("功能键：再点击 LCD 的一格，在那里放置给面板按键指定动作的元件")},
+        {"SpeedButton5", tr("棒状图"), tr("棒状图：再点击 LCD 的一格，在那里放置随寄存器数值伸缩的棒状图")},
+        {"SpeedButton6", tr("动态文本"), tr("动态文本：再点击 LCD 的一格，在那里放置按寄存器数值显示不同文字的元件")},
     };
     // Laid out two to a row: text and dynamic text first, as the kinds pair up.
     const int order[6] = {0, 5, 1, 2, 3, 4};
@@ -41,6 +45,7 @@ void TForm1::createTools(QWidget* client) {
         auto* button = new QToolButton(GroupBox3);
         button->setObjectName(QString::fromLatin1(t.name));
         button->setText(t.caption);
+        button->setToolTip(t.tip);
         button->setGeometry(8 + (i % 2) * 66, 16 + (i / 2) * 48, 62, 40);
         button->setFocusPolicy(Qt::NoFocus);
         // Checked while its tool is armed; the window, not the click, says so.

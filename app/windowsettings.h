@@ -1,4 +1,4 @@
-// Remembers the preview's zoom and the docks' places between runs
+// Remembers the preview's zoom, the window's place and the docks' places between runs
 // (QSettings of organisation "HmiEditor", application "hmi-editor", as the
 // dot view choice is remembered).
 #pragma once
@@ -13,5 +13,8 @@ void SaveZoom(int setting);
 // QMainWindow::saveState of the window's docks; empty when none was saved.
 QByteArray LoadWorkspace();
 void SaveWorkspace(const QByteArray& state);
+// QWidget::saveGeometry of the window; empty when none was saved.
+QByteArray LoadWindowPlace();
+void SaveWindowPlace(const QByteArray& geometry);
 
 }  // namespace windowsettings

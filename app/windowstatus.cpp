@@ -33,8 +33,14 @@ WindowStatus::WindowStatus(QStatusBar* bar, LcdPreview& preview) : QObject(bar),
     // Wide enough for the longest texts, so the bar does not jump as the
     // pointer moves.
     cell_->setMinimumWidth(cell_->fontMetrics().horizontalAdvance(CellText(QPoint(23, 7))) + 8);
+    zoom_ = new QLabel(bar_);
+    zoom_->setObjectName(QStringLiteral("StatusZoom"));
+    zoom_->setMinimumWidth(zoom_->fontMetrics().horizontalAdvance(ZoomText(12 * 8)) + 8);
+    zoom_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar_->addPermanentWidget(selection_);
     bar_->addPermanentWidget(cell_);
+    bar_->addPermanentWidget(zoom_);
+    ShowZoom(preview_.zoom().Cell());
 
     // The pointer over the LCD picture and over the visuals on it.
     QLabel* image = preview_.image();
@@ -46,7 +52,22 @@ WindowStatus::WindowStatus(QStatusBar* bar, LcdPreview& preview) : QObject(bar),
     }
 }
 
-QString WindowStatus::CellText(QPoint cell) { return QStringLiteral("X: %1  Y: %2").arg(cell.x()).arg(cell.y()); }
+// In dots, as the panels show positions, and the cell after them.
+QString WindowStatus::CellText(QPoint cell) {
+    constexpr int DotsPerCell = 8;
+    return QStringLiteral("X: %1  Y: %2  (%3, %4)")
+        .arg(cell.x() * DotsPerCell)
+        .arg(cell.y() * DotsPerCell)
+        .arg(cell.x())
+        .arg(cell.y());
+}
+
+QString WindowStatus::ZoomText(int cellPixels) {
+    constexpr int DotsPerCell = 8;
+    return QStringLiteral("%1 %").arg(qRound(cellPixels * 100.0 / DotsPerCell));
+}
+
+void WindowStatus::ShowZoom(int cellPixels) { zoom_->setText(ZoomText(cellPixels)); }
 
 QString WindowStatus::SelectionText(int e, int kind, int selected) {
     if (e < 1) return QString();
@@ -62,6 +83,10 @@ void WindowStatus::ShowSelection(int e, int kind, int selected) {
 }
 
 void WindowStatus::ShowHint(const QString& text) { bar_->showMessage(text); }
+void WindowStatus::ShowDone(const QString& text) {
+    constexpr int ShownMs = 5000;
+    bar_->showMessage(text, ShownMs);
+}
 
 bool WindowStatus::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave) {

@@ -30,8 +30,14 @@ public:
     void ShowSelection(int e, int kind, int selected);
     // A hint or report in the bar's message place, until the next one.
     void ShowHint(const QString& text);
+    // A confirmation ("已保存 p.hmi"), shown for a few seconds.
+    void ShowDone(const QString& text);
 
     QLabel* cellLabel() const { return cell_; }
+    QLabel* zoomLabel() const { return zoom_; }
+    // The zoom as a percentage of one pixel per dot ("400 %").
+    static QString ZoomText(int cellPixels);
+    void ShowZoom(int cellPixels);
     QLabel* selectionLabel() const { return selection_; }
 
 protected:
@@ -41,5 +47,6 @@ private:
     QStatusBar* bar_;
     LcdPreview& preview_;
     QLabel* cell_;
+    QLabel* zoom_;
     QLabel* selection_;
 };

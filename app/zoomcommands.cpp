@@ -5,6 +5,8 @@
 #include <QMenu>
 
 #include "app/tform1.h"
+#include "app/windowstatus.h"
+#include "canvas/lcdpreview.h"
 #include "canvas/previewscroll.h"
 
 void TForm1::wireZoom() {
@@ -19,9 +21,19 @@ void TForm1::wireZoom() {
     ViewZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     ViewZoomFit->setCheckable(true);
     ViewZoomFit->setChecked(true);
+    // The tips name the keys, as the menu does.
+    const auto tip = [](QAction* action, const QString& what) {
+        action->setToolTip(tr("%1 (%2)").arg(what, action->shortcut().toString(QKeySequence::NativeText)));
+    };
+    tip(ViewZoomIn, tr("放大 LCD 预览"));
+    tip(ViewZoomOut, tr("缩小 LCD 预览"));
+    tip(ViewZoomFit, tr("LCD 预览适合窗口大小"));
     connect(ViewZoomIn, &QAction::triggered, this, &TForm1::ZoomInClick);
     connect(ViewZoomOut, &QAction::triggered, this, &TForm1::ZoomOutClick);
     connect(ViewZoomFit, &QAction::triggered, this, &TForm1::ZoomFitClick);
+    // The zoom in use in the status bar.
+    connect(PreviewArea, &PreviewScroll::cellChanged, status_, &WindowStatus::ShowZoom);
+    status_->ShowZoom(canvas_->zoom().Cell());
     connect(PreviewArea, &PreviewScroll::zoomChanged, this, [this] {
         ViewZoomFit->setChecked(PreviewArea->IsFit());
         if (rememberZoom) rememberZoom(ZoomSetting());

@@ -75,6 +75,7 @@ void PreviewScroll::relayout(QPoint anchor) {
         ratio_ = ratio;
         preview_.SetZoom(zoom);
     }
+    if (zoom.Cell() != old.Cell()) emit cellChanged(zoom.Cell());
     if (anchored && zoom.Cell() != old.Cell()) {
         const QPointF target = anchorCell * zoom.Cell() + QPointF(zoom.Origin());
         horizontalScrollBar()->setValue(static_cast<int>(std::lround(target.x() - anchor.x())));

@@ -40,6 +40,8 @@ public:
 signals:
     // The zoom in use or its mode changed.
     void zoomChanged();
+    // The pixels per cell in use changed (also as 适合窗口 follows the room).
+    void cellChanged(int cell);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -39,6 +39,9 @@ PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, hmi::ElementKind k
     yEdit_ = new MaskEdit(3, MaskEdit::Accept::Digits, group_);
     yEdit_->setObjectName(names.yEdit);
     yEdit_->setGeometry(40, 48, 27, 21);
+    // Positions are shown in LCD dots, a multiple of the 8-dot cell.
+    xEdit_->setToolTip(tr("X：距 LCD 左边的点数（0..%1 点，8 点一格）").arg(hmi::MaxPosX * DotsPerCell));
+    yEdit_->setToolTip(tr("Y：距 LCD 上边的点数（0..%1 点，8 点一格）").arg(hmi::MaxPosY * DotsPerCell));
 
     xUpDown_ = new UpDown(group_);
     xUpDown_->setObjectName(names.xUpDown);
@@ -48,6 +51,8 @@ PositionGroup::PositionGroup(QWidget* panel, PanelHost& host, hmi::ElementKind k
     yUpDown_->setObjectName(names.yUpDown);
     yUpDown_->setGeometry(72, 48, 17, 21);
     yUpDown_->setRange(0, hmi::MaxPosY);
+    xUpDown_->setToolTip(xEdit_->toolTip());
+    yUpDown_->setToolTip(yEdit_->toolTip());
 
     connect(xEdit_, &MaskEdit::keyPressed, this, [this] { XKeyPress(); });
     connect(yEdit_, &MaskEdit::keyPressed, this, [this] { YKeyPress(); });

@@ -783,6 +783,14 @@ Check that the panel is powered, the serial cable is connected and the link type
         <source>坐标</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>X：距 LCD 左边的点数（0..%1 点，8 点一格）</source>
+        <translation>X: dots from the left edge of the LCD (0..%1 dots, 8 dots to a cell)</translation>
+    </message>
+    <message>
+        <source>Y：距 LCD 上边的点数（0..%1 点，8 点一格）</source>
+        <translation>Y: dots from the top edge of the LCD (0..%1 dots, 8 dots to a cell)</translation>
+    </message>
 </context>
 <context>
     <name>ProblemList</name>
@@ -2141,6 +2149,54 @@ text</translation>
     <message>
         <source>这是当前打开的项目文件，不能导出到这里。没有写入任何文件，项目文件保持原样。</source>
         <translation>This is the open project&apos;s own file: nothing can be exported to it. Nothing was written; the project file is as it was.</translation>
+    </message>
+    <message>
+        <source>文本：再点击 LCD 的一格，在那里放置一段固定的文字</source>
+        <translation>Text: then click a cell of the LCD to place a fixed text there</translation>
+    </message>
+    <message>
+        <source>指示灯：再点击 LCD 的一格，在那里放置显示 PLC 位通断的指示灯</source>
+        <translation>Lamp: then click a cell of the LCD to place a lamp that shows a PLC bit there</translation>
+    </message>
+    <message>
+        <source>寄存器：再点击 LCD 的一格，在那里放置显示（或输入）PLC 寄存器数值的元件</source>
+        <translation>Register: then click a cell of the LCD to place a PLC register&apos;s value there, shown (or entered)</translation>
+    </message>
+    <message>
+        <source>功能键：再点击 LCD 的一格，在那里放置给面板按键指定动作的元件</source>
+        <translation>Function key: then click a cell of the LCD to place an element there that gives a panel key an action</translation>
+    </message>
+    <message>
+        <source>棒状图：再点击 LCD 的一格，在那里放置随寄存器数值伸缩的棒状图</source>
+        <translation>Bar graph: then click a cell of the LCD to place a bar sized by a register&apos;s value there</translation>
+    </message>
+    <message>
+        <source>动态文本：再点击 LCD 的一格，在那里放置按寄存器数值显示不同文字的元件</source>
+        <translation>Dynamic text: then click a cell of the LCD to place a text chosen by a register&apos;s value there</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>放大 LCD 预览</source>
+        <translation>Zoom in on the LCD preview</translation>
+    </message>
+    <message>
+        <source>缩小 LCD 预览</source>
+        <translation>Zoom out of the LCD preview</translation>
+    </message>
+    <message>
+        <source>LCD 预览适合窗口大小</source>
+        <translation>Fit the LCD preview to the window</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!d.w.IsDotView());
         QAction* entry = d.find<QAction>("DotViewAction");
         auto* viewMenu = d.find<QMenu>("ViewMenu");
-        QCOMPARE(viewMenu->title(), QStringLiteral("视图"));
+        QCOMPARE(viewMenu->title(), QStringLiteral("视图(&V)"));
         QVERIFY(viewMenu->actions().contains(entry));
         QList<bool> remembered;
         d.w.rememberDotView = [&](bool on) { remembered << on; };

@@ -188,7 +188,7 @@ void FindReplaceTest::replaceOneReplacesTheShownMatchOnly() {
     d.click("ReplaceOne");
     QCOMPARE(d.screen(1).Description, Gbk("水泵站总览"));
     QCOMPARE(d.steps(), before + 1);
-    QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 替换"));
+    QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 替换(&U)"));
     d.expectShown(kPumpMatches[1]);  // not the 泵 just put in
     QVERIFY(d.status().startsWith(QStringLiteral("已替换 1 处。")));
 
@@ -222,7 +222,7 @@ void FindReplaceTest::replaceAllIsOneUndoStep() {
 
     d.click("ReplaceAll");
     QCOMPARE(d.steps(), before + 1);
-    QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 全部替换"));
+    QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 全部替换(&U)"));
     QVERIFY2(d.status().contains(QStringLiteral("6 个文本已替换（共 7 处）")), qPrintable(d.status()));
     QVERIFY(!d.control<QListWidget>("RefusedList")->isVisibleTo(d.window()));
     QCOMPARE(d.screen(1).Description, Gbk("水泵站总览"));

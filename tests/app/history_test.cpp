@@ -297,7 +297,7 @@ private slots:
         port->lineEdit()->selectAll();
         QTest::keyClicks(port->lineEdit(), "/dev/ttyUSB3");
         d.find("Edit2")->setFocus();
-        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 修改设置"));
+        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 修改设置(&U)"));
         QCOMPARE(d.w.project().ComPort, -1);
         QVERIFY(d.w.isWindowModified());
         const int steps = d.steps();

@@ -155,8 +155,8 @@ private slots:
         QAction* chinese = f.w.findChild<QAction*>(QStringLiteral("ViewLanguageChinese"));
         QAction* english = f.w.findChild<QAction*>(QStringLiteral("ViewLanguageEnglish"));
         QVERIFY(chinese && english);
-        QCOMPARE(chinese->text(), QStringLiteral("中文"));
-        QCOMPARE(english->text(), QStringLiteral("English"));
+        QCOMPARE(chinese->text(), QStringLiteral("中文(&C)"));
+        QCOMPARE(english->text(), QStringLiteral("&English"));
         QVERIFY(chinese->isCheckable() && english->isCheckable());
         QVERIFY(chinese->isChecked());
         QVERIFY(!english->isChecked());

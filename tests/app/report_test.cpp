@@ -55,7 +55,7 @@ private slots:
         Driver d;
         const QList<QAction*> file = d.find<QMenu>("FileMenu")->actions();
         const struct { const char* name; const char* caption; } actions[] = {
-            {"PrintAction", "打印…"}, {"PrintPreviewAction", "打印预览"}, {"ExportPdfAction", "导出 PDF…"}};
+            {"PrintAction", "打印(&P)…"}, {"PrintPreviewAction", "打印预览(&V)"}, {"ExportPdfAction", "导出 PD&F…"}};
         for (const auto& a : actions) {
             QAction* action = d.find<QAction>(a.name);
             QVERIFY2(file.contains(action), a.name);

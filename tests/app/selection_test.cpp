@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(d.cell(4), QPoint(22, 6));  // at the edges
         QCOMPARE(d.cell(1), QPoint(4, 2));   // moved as far as the key could
         QCOMPARE(d.steps(), 1);
-        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 移动元素"));
+        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 移动元素(&U)"));
         QCOMPARE(d.shownSelected(), (std::vector<int>{1, 4}));
         QCOMPARE(d.frame().topLeft(), d.visual(1)->pos());
         d.w.EditUndo->trigger();
@@ -194,7 +194,7 @@ private slots:
         // goes to the first place it fits, rows from the top.
         d.w.EditPaste->trigger();
         QCOMPARE(d.steps(), 1);
-        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 粘贴"));
+        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 粘贴(&U)"));
         QCOMPARE(d.selected(), (std::vector<int>{5, 6}));
         QCOMPARE(d.element(5).Kind, int(hmi::KindLamp));
         QCOMPARE(d.element(6).Kind, int(hmi::KindRegister));
@@ -211,7 +211,7 @@ private slots:
         d.click(3);
         d.w.EditCut->trigger();
         QCOMPARE(d.element(3).Present, 0);
-        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 剪切"));
+        QCOMPARE(d.w.EditUndo->text(), QStringLiteral("撤销 剪切(&U)"));
         d.clickRow(2);
         d.w.EditPaste->trigger();
         QCOMPARE(d.screen(2).element(3).Kind, int(hmi::KindText));

@@ -33,7 +33,7 @@ private slots:
         d.load(std::move(project));
 
         QCOMPARE(d.w.SimulateAction->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(d.w.SimulateAction->text(), QStringLiteral("模拟运行"));
+        QCOMPARE(d.w.SimulateAction->text(), QStringLiteral("模拟运行(&S)"));
         QVERIFY(!d.w.simulator());
         d.w.SimulateAction->trigger();
         SimulatorWindow* simulator = d.w.simulator();

@@ -48,10 +48,10 @@ private slots:
         QCOMPARE(d.steps(), 1);  // the new screen
         QVERIFY(d.w.EditUndo->isEnabled());
         QVERIFY(!d.w.EditRedo->isEnabled());
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 新建画面"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 新建画面(&U)"));
 
         d.place("SpeedButton2", QPoint(40, 60));  // a lamp at cell (2, 3)
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素(&U)"));
 
         // Selecting without moving changes nothing; a drag over three cells is one step.
         d.pressVisual(1, QPoint(5, 5));
@@ -63,19 +63,19 @@ private slots:
         }
         d.releaseVisual(1, QPoint(5, 5));
         QCOMPARE(d.steps(), 3);
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 移动元素"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 移动元素(&U)"));
         const int movedX = d.element(1).PosX;
         QVERIFY(movedX > 2);
 
         d.pressDelete();
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素(&U)"));
         QCOMPARE(d.element(1).Present, 0);
 
         d.undo();  // the lamp is back where it was dragged, selected
         QCOMPARE(d.element(1).Present, 1);
         QCOMPARE(d.element(1).PosX, movedX);
         d.expectSelected(1, "GroupBoxLed");
-        QCOMPARE(d.w.EditRedo->text(), QStringLiteral("重做 删除元素"));
+        QCOMPARE(d.w.EditRedo->text(), QStringLiteral("重做 删除元素(&R)"));
         QCOMPARE(d.find<QLineEdit>("MaskEdit1")->text().trimmed(), QString::number(movedX * 8));
 
         d.undo();  // back to its first cell
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(d.element(1).Present, 0);
         QVERIFY(!d.shown(d.visual(1)));
         QVERIFY(!d.w.EditRedo->isEnabled());
-        QCOMPARE(d.w.EditRedo->text(), QStringLiteral("重做"));
+        QCOMPARE(d.w.EditRedo->text(), QStringLiteral("重做(&R)"));
     }
 
     void panelFieldsAreStepsAndEqualCommitsAreNot() {
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(d.steps(), before);  // typed, not yet taken
         FormDriver::hover(lamp->GroupBox6);
         QCOMPARE(d.element(1).DeviceNumber, 12);
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改元素属性"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改元素属性(&U)"));
         QTest::mouseClick(lamp->RadioButton2, Qt::LeftButton);
         QCOMPARE(d.element(1).Mode, 1);
         QCOMPARE(d.steps(), before + 2);
@@ -148,7 +148,7 @@ private slots:
 
         QTest::keyClicks(text->STREDIT, "AB");
         QCOMPARE(d.steps(), before + 1);
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改文本"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改文本(&U)"));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(text->STREDIT, &out);
         QTest::keyClicks(text->STREDIT, "C");
@@ -204,9 +204,9 @@ private slots:
     void undoKeysWorkFromEveryField() {
         Driver d;
         d.place("SpeedButton2", QPoint(0, 0));
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 放置元素(&U)"));
         QTest::keyClick(d.w.findChild<QWidget*>("Edit2"), Qt::Key_Delete);
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除元素(&U)"));
 
         // The keys work from the preview's keyboard sink and from a text field.
         QTest::keyClick(d.find("Edit2"), Qt::Key_Z, Qt::ControlModifier);
@@ -236,16 +236,16 @@ private slots:
         d.screenPanel()->Edit3->setText(QStringLiteral("主画面"));
         FormDriver::hover(d.screenPanel());
         d.confirm();
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改画面属性"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改画面属性(&U)"));
         QCOMPARE(d.grid()->item(1, 1)->text(), QStringLiteral("主画面"));
 
         d.deleteScreen();
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除画面"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 删除画面(&U)"));
         QCOMPARE(d.grid()->rowCount(), 2);
 
         // The buzzer and the screen-saver delay of the bottom row.
         QTest::mouseClick(d.find<QCheckBox>("CheckBox7"), Qt::LeftButton);
-        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改设置"));
+        QCOMPARE(d.undoText(), QStringLiteral("撤销 修改设置(&U)"));
         d.find<QComboBox>("ComboBox11")->setCurrentIndex(0);
         QCOMPARE(d.w.project().ScreenSaver, 0);
 

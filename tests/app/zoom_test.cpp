@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(d.w.ZoomSetting(), 40);
     }
 
-    // The cell under the pointer in the status bar, at the zoom in use.
+    // The place under the pointer in the status bar, in dots as the panels
+    // show positions and then the cell, at the zoom in use.
     void pointerCellInTheStatusBar() {
         FormDriver d;
         OneScreen(d);
@@ -202,14 +203,30 @@ private slots:
             d.w.SetZoomSetting(cell);
             QLabel* shown = d.w.status().cellLabel();
             d.send(d.image(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(10 * cell + 1, 3 * cell + cell - 1));
-            QCOMPARE(shown->text(), QStringLiteral("X: 10  Y: 3"));
+            QCOMPARE(shown->text(), QStringLiteral("X: 80  Y: 24  (10, 3)"));
             // Over a visual: the cell under the pointer, not the visual's.
             d.send(d.visual(1), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(cell + 2, 2));
-            QCOMPARE(shown->text(), QStringLiteral("X: 1  Y: 0"));
+            QCOMPARE(shown->text(), QStringLiteral("X: 8  Y: 0  (1, 0)"));
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(d.visual(1), &leave);
             QVERIFY(shown->text().isEmpty());
         }
+    }
+
+    // The zoom in use in the status bar, as a percentage of one pixel per
+    // dot, following every way the zoom changes.
+    void zoomInTheStatusBar() {
+        FormDriver d;
+        QLabel* shown = d.w.status().zoomLabel();
+        d.w.SetZoomSetting(32);
+        QCOMPARE(shown->text(), QStringLiteral("400 %"));
+        d.w.ZoomInClick();
+        QCOMPARE(shown->text(), WindowStatus::ZoomText(d.w.canvas().zoom().Cell()));
+        QVERIFY(shown->text() != QStringLiteral("400 %"));
+        d.w.ZoomFitClick();
+        QCOMPARE(shown->text(), WindowStatus::ZoomText(d.w.canvas().zoom().Cell()));
+        QCOMPARE(WindowStatus::ZoomText(18), QStringLiteral("225 %"));
+        QCOMPARE(WindowStatus::ZoomText(96), QStringLiteral("1200 %"));
     }
 };
 

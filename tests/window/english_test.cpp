@@ -17,7 +17,10 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
+
+#include "menukeys.h"
 
 #include "app/problemlist.h"
 #include "app/screenpanel.h"
@@ -27,6 +30,8 @@
 #include "findreplace/findreplacewindow.h"
 #include "model/operations.h"
 #include "panels/elementpanel.h"
+#include "panels/maskedit.h"
+#include "panels/positiongroup.h"
 #include "simulatorwindow/simulatorwindow.h"
 
 namespace {
@@ -156,7 +161,7 @@ private slots:
         translations::Install(*QCoreApplication::instance(), translations::Language::Chinese);
         OpenWindow o;
         QVERIFY(o.w.windowTitle().startsWith(QStringLiteral("文本编辑软件")));
-        for (const QString& text : {"文件", "编辑", "视图", "工具", "画面", "新建", "删除", "蜂鸣器", "语言"})
+        for (const QString& text : {"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "画面", "新建", "删除", "蜂鸣器", "语言(&L)"})
             QVERIFY2(Shows(&o.w, text), qPrintable(text));
         QVERIFY(Shows(o.w.ProblemDock, QStringLiteral("画面")));
         QVERIFY2(o.w.ProblemDock->windowTitle().startsWith(QStringLiteral("检查项目：")),
@@ -194,6 +199,47 @@ private slots:
         chinese.removeDuplicates();
         for (const QString& text : chinese) qWarning("%s", qPrintable(text));  // whole: a failure message is cut
         QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("%1 Chinese texts, listed above").arg(chinese.size())));
+    }
+
+    // In English the access keys are letters of the words, none shared.
+    void withTheTranslationEveryMenuItemHasItsOwnAccessKey() {
+        QVERIFY(translations::Install(*QCoreApplication::instance(), translations::Language::English));
+        OpenWindow o;
+        const QStringList faults = MenuKeyFaults(o.w.MainMenu1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(o.w.N9->text(), QStringLiteral("Save &As…"));
+        QCOMPARE(o.w.MainMenu1->actions().front()->text(), QStringLiteral("&File"));
+    }
+
+    // The six tools name their kind and what a click then does, the zoom
+    // actions their keys, the position fields their unit, in either language.
+    void toolTipsInBothLanguages_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("dots");
+        QTest::newRow("Chinese") << false << QStringLiteral("点");
+        QTest::newRow("English") << true << QStringLiteral("dots");
+    }
+    void toolTipsInBothLanguages() {
+        QFETCH(bool, english);
+        QFETCH(QString, dots);
+        translations::Install(*QCoreApplication::instance(),
+                              english ? translations::Language::English : translations::Language::Chinese);
+        TForm1 w;
+        for (QToolButton* button : w.SpeedButtons) {
+            QVERIFY2(button->toolTip().startsWith(button->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('.'))),
+                     qPrintable(button->objectName() + QStringLiteral(": ") + button->toolTip()));
+            QVERIFY(button->toolTip().size() > button->text().size() + 8);  // and what a click does
+        }
+        for (QAction* zoom : {w.ViewZoomIn, w.ViewZoomOut, w.ViewZoomFit}) {
+            const QString keys = zoom->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY2(!keys.isEmpty() && zoom->toolTip().contains(keys), qPrintable(zoom->toolTip()));
+            QVERIFY(zoom->toolTip().size() > keys.size() + 3);
+        }
+        for (int kind = hmi::KindText; kind <= hmi::KindBarGraph; ++kind) {
+            PositionGroup* position = w.panelForKind(kind)->positionGroup();
+            for (QWidget* field : {static_cast<QWidget*>(position->xEdit()), static_cast<QWidget*>(position->yEdit())})
+                QVERIFY2(field->toolTip().contains(dots), qPrintable(field->toolTip()));
+        }
     }
 };
 

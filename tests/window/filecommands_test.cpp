@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -145,6 +146,8 @@ private slots:
         QCOMPARE(f.saveAsked, 1);  // no second dialog
         QVERIFY(ReadAll(path) != first);
         QVERIFY(f.messages.isEmpty());
+        // Each save says so in the status bar, with the file's name.
+        QCOMPARE(f.w.statusBar()->currentMessage(), QStringLiteral("已保存 one.hmi"));
     }
 
     void cancelledSaveWritesNothingAndKeepsTheTitle() {
@@ -372,10 +375,15 @@ private slots:
         f.saveTo(path);
         QCOMPARE(f.w.state().CurrentScreen, 2);
 
+        QCOMPARE(f.w.statusBar()->currentMessage(), QStringLiteral("已保存 dl.hmi"));
+        f.w.statusBar()->clearMessage();
+
         f.w.N11Click();
         QVERIFY(f.w.state().DownloadPending);
         QVERIFY(f.w.Timer1->isActive());
         f.runArmedSteps();
+        // The save for the download goes on to the transfer without a word.
+        QVERIFY(!f.w.statusBar()->currentMessage().startsWith(QStringLiteral("已保存")));
         QVERIFY(!f.w.state().DownloadPending);
         QCOMPARE(f.openAsked, 0);  // the file just written is read back
         QCOMPARE(f.w.state().CurrentScreen, 1);

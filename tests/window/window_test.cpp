@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "menukeys.h"
+
 #include "app/screenpanel.h"
+#include "app/accesskeys.h"
 #include "app/tform1.h"
 #include "canvas/lcdpreview.h"
 #include "model/operations.h"
@@ -117,16 +120,17 @@ private slots:
 
     void menuHasEveryItem() {
         TForm1 w;
-        const QStringList captions = {"新建", "打开", "保存", "关闭", "另存为", "下载数据", "退出"};
+        // The captions with their access keys.
+        const QStringList captions = {"新建(&N)", "打开(&O)", "保存(&S)", "关闭(&C)", "另存为(&A)", "下载数据(&D)", "退出(&X)"};
         const char* names[] = {"N5", "N6", "N8", "N7", "N9", "N11", "N10"};
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(find<QAction>(w, names[i])->text(), captions[i]);
-        QCOMPARE(find<QAction>(w, "N12")->text(), QStringLiteral("报警列表"));
-        QCOMPARE(find<QAction>(w, "N4")->text(), QStringLiteral("关于"));
+        QCOMPARE(find<QAction>(w, "N12")->text(), QStringLiteral("报警列表(&A)"));
+        QCOMPARE(find<QAction>(w, "N4")->text(), QStringLiteral("关于(&A)"));
 
         QStringList titles;
         for (QAction* a : w.MainMenu1->actions()) titles << a->text();
-        QCOMPARE(titles, QStringList({"文件", "编辑", "视图", "工具", "关于"}));
+        QCOMPARE(titles, QStringList({"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "关于(&A)"}));
         // 编辑 holds undo and redo, with nothing to undo or redo yet; below
         // a separator the clipboard and 全选; below another 查找 and 替换;
         // then the 画面 submenu.
@@ -151,6 +155,41 @@ private slots:
         // "报警列表" does nothing.
         find<QAction>(w, "N12")->trigger();
         QCOMPARE(w.windowTitle(), QStringLiteral("文本编辑软件"));
+    }
+
+    // Every title and item of the menu bar has its own access key, also the
+    // undo and redo items as their texts follow the steps.
+    void everyMenuItemHasItsOwnAccessKey() {
+        TForm1 w;
+        QStringList faults = MenuKeyFaults(w.MainMenu1);
+        w.BitBtn1Click();  // a step to undo
+        w.EditUndoClick();  // and one to redo
+        w.BitBtn1Click();
+        w.EditUndoClick();
+        faults += MenuKeyFaults(w.MainMenu1);
+        QVERIFY(w.EditUndo->isEnabled() || w.EditRedo->isEnabled());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(AccessKeyOf(w.EditRedo->text()), QChar(u'r'));
+    }
+
+    void accessKeyInTheText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("keyed");
+        QTest::newRow("Chinese: after the text") << "文件" << "F" << "文件(&F)";
+        QTest::newRow("Chinese with dots: before them") << "打印…" << "P" << "打印(&P)…";
+        QTest::newRow("Chinese with the letter") << "导出 PDF…" << "F" << "导出 PD&F…";
+        QTest::newRow("English: the word that starts with it") << "Save As…" << "A" << "Save &As…";
+        QTest::newRow("English: the first word") << "Undo Paste" << "U" << "&Undo Paste";
+        QTest::newRow("English: inside a word") << "Exit" << "X" << "E&xit";
+        QTest::newRow("a key already there stays") << "&1 p.hmi" << "R" << "&1 p.hmi";
+        QTest::newRow("an ampersand shown is no key") << "A && B" << "B" << "A && &B";
+    }
+    void accessKeyInTheText() {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(QString, keyed);
+        QCOMPARE(accesskeys::WithAccessKey(text, key[0]), keyed);
     }
 
     void timersAreOffWithTheirIntervals() {
