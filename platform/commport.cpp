@@ -135,27 +135,26 @@ void CommPort::Purge(bool output, bool input) {
     if (flags) PurgeComm(Handle(handle_), flags);
 }
 
-int CommPort::InputBytes() {
-    if (!handle_) return -1;
+namespace {
+
+// Bytes in the driver's input or output queue; -1, with the reason, when
+// the query fails.
+int QueueBytes(void* handle, bool input, std::string& lastError) {
+    if (!handle) return -1;
     DWORD errors = 0;
     COMSTAT status{};
-    if (!ClearCommError(Handle(handle_), &errors, &status)) {
-        lastError_ = SystemMessage(GetLastError());
+    if (!ClearCommError(Handle(handle), &errors, &status)) {
+        lastError = SystemMessage(GetLastError());
         return -1;
     }
-    return static_cast<int>(status.cbInQue);
+    return static_cast<int>(input ? status.cbInQue : status.cbOutQue);
 }
 
-int CommPort::OutputBytes() {
-    if (!handle_) return -1;
-    DWORD errors = 0;
-    COMSTAT status{};
-    if (!ClearCommError(Handle(handle_), &errors, &status)) {
-        lastError_ = SystemMessage(GetLastError());
-        return -1;
-    }
-    return static_cast<int>(status.cbOutQue);
-}
+}  // namespace
+
+int CommPort::InputBytes() { return QueueBytes(handle_, true, lastError_); }
+
+int CommPort::OutputBytes() { return QueueBytes(handle_, false, lastError_); }
 
 int CommPort::Read(std::uint8_t* buffer, int count) {
     if (!handle_ || count <= 0) return 0;
