@@ -75,10 +75,11 @@ int RunDownload(const Args& args) {
         PrintError(file + ": " + ImageCutOffMessage(read));
         return ExitFailure;
     }
-    // A file that was itself cut short would reach the panel as the part
-    // that is left, without end lines.
+    // A file cut short before its end lines would reach the panel as the
+    // part that is left, padded out to an image of bytes the file never had.
+    const bool imagePastFile = static_cast<std::size_t>(read.ImageLength) + 48 > read.FileSize;
     for (const LostValue& lost : read.Lost) {
-        if (lost.Cause != LossCause::FileEndsEarly) continue;
+        if (lost.Cause != LossCause::FileEndsEarly || !imagePastFile) continue;
         PrintError(file + ": " + LostValueProblem(lost).Message + "；没有下载");
         return ExitFailure;
     }
