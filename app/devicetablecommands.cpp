@@ -15,8 +15,8 @@ void TForm1::wireDeviceTable() {
     connect(DeviceListAction, &QAction::triggered, this, &TForm1::DeviceListClick);
 
     // The dock itself is made when first asked for (app/docks.cpp).
-    askDeviceCsvFileName = [this] {
-        return runFileDialog(true, tr("导出地址表"), QStringLiteral("CSV   (*.csv)"), QStringLiteral("csv"));
+    askDeviceCsvFileName = [this](const QString& proposed) {
+        return runFileDialog(true, tr("导出地址表"), QStringLiteral("CSV   (*.csv)"), QStringLiteral("csv"), proposed);
     };
 }
 
@@ -25,7 +25,8 @@ void TForm1::DeviceListClick() {
 }
 
 void TForm1::DeviceExportClick() {
-    const QString path = askDeviceCsvFileName ? askDeviceCsvFileName() : QString();
+    const QString proposed = proposedExportPath(tr("地址表"), QStringLiteral("csv"));
+    const QString path = askDeviceCsvFileName ? askDeviceCsvFileName(proposed) : QString();
     if (path.isEmpty() || exportOntoProject(tr("导出地址表"), path)) return;
     const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet, hmi::TranslatedUtf8);
     if (auto err = hmi::SaveFileContents(hmi::FileNameBytes(path), std::vector<std::uint8_t>(csv.begin(), csv.end())))

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/exportnames.h"
 #include "app/portcombobox.h"
 #include "app/recentfiles.h"
 #include "app/screenlist.h"
@@ -91,8 +92,10 @@ QString TForm1::runFileDialog(bool save) {
                          QString::fromLatin1(hmi::FileDialogSuffix));
 }
 
-QString TForm1::runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix) {
+QString TForm1::runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix,
+                              const QString& proposed) {
     QFileDialog dialog(this, title);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -100,6 +103,10 @@ QString TForm1::runFileDialog(bool save, const QString& title, const QString& fi
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+QString TForm1::proposedExportPath(const QString& tail, const QString& extension) const {
+    return ProposedExportPath(hmi::FileNameText(state_.FileName), tr("未命名"), tail, extension);
 }
 
 void TForm1::showFileError(const QString& action, const std::string& file, const std::string& reason) {

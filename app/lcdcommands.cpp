@@ -80,8 +80,8 @@ void TForm1::wireLcdCommands(QWidget* client) {
                                      tr("项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？").arg(count)) ==
                QMessageBox::Yes;
     };
-    askPictureFileName = [this] {
-        return runFileDialog(true, tr("导出图片"), QStringLiteral("PNG   (*.png)"), QStringLiteral("png"));
+    askPictureFileName = [this](const QString& proposed) {
+        return runFileDialog(true, tr("导出图片"), QStringLiteral("PNG   (*.png)"), QStringLiteral("png"), proposed);
     };
 }
 
@@ -142,7 +142,10 @@ bool TForm1::downloadDespiteProblems() {
 void TForm1::ExportPictureClick() {
     const int p = state_.CurrentScreen;
     if (p < 1 || p > project().ScreenCount) return;
-    const QString path = askPictureFileName ? askPictureFileName() : QString();
+    // Named after the screen's own number, as the list shows it.
+    const QString proposed =
+        proposedExportPath(tr("画面%1").arg(project().screen(p).ScreenNumber), QStringLiteral("png"));
+    const QString path = askPictureFileName ? askPictureFileName(proposed) : QString();
     if (path.isEmpty() || exportOntoProject(tr("导出图片"), path)) return;
     if (auto err = hmi::SaveScreenPng(project().screen(p), LcdFonts(), ExportPixelsPerDot, path))
         showFileError(tr("导出图片"), err->File, hmi::TranslatedUtf8(err->Why()));

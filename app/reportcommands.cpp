@@ -38,8 +38,8 @@ void TForm1::wireReport() {
     connect(PrintPreviewAction, &QAction::triggered, this, &TForm1::PrintPreviewClick);
     connect(PrintAction, &QAction::triggered, this, &TForm1::PrintClick);
 
-    askPdfFileName = [this] {
-        return runFileDialog(true, tr("导出 PDF"), QStringLiteral("PDF   (*.pdf)"), QStringLiteral("pdf"));
+    askPdfFileName = [this](const QString& proposed) {
+        return runFileDialog(true, tr("导出 PDF"), QStringLiteral("PDF   (*.pdf)"), QStringLiteral("pdf"), proposed);
     };
     askPrintSettings = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
@@ -78,7 +78,7 @@ void TForm1::PrintPreviewClick() {
 }
 
 void TForm1::ExportPdfClick() {
-    const QString path = askPdfFileName ? askPdfFileName() : QString();
+    const QString path = askPdfFileName ? askPdfFileName(proposedExportPath(QString(), QStringLiteral("pdf"))) : QString();
     if (path.isEmpty() || exportOntoProject(tr("导出 PDF"), path)) return;
     if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
         showMessage(tr("导出 PDF"), *err);

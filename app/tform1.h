@@ -300,7 +300,7 @@ public:
     // Asked before a download of a project with problems; true goes on.
     std::function<bool()> askDownloadDespiteProblems;
     // The PNG file to export to, "" when cancelled.
-    std::function<QString()> askPictureFileName;
+    std::function<QString(const QString& proposed)> askPictureFileName;
     // Called with the new choice when the dot view is switched; program
     // start sets it to store the choice.
     std::function<void(bool)> rememberDotView;
@@ -407,7 +407,7 @@ public:
     void DeviceListClick();
     void DeviceExportClick();
     // The CSV file to export to, "" when cancelled.
-    std::function<QString()> askDeviceCsvFileName;
+    std::function<QString(const QString& proposed)> askDeviceCsvFileName;
     QAction* DeviceListAction = nullptr;
     DeviceTableDock* DeviceTable = nullptr;  // made when first needed (deviceTable())
     DeviceTableDock& deviceTable();
@@ -419,7 +419,7 @@ public:
     void PrintPreviewClick();
     void ExportPdfClick();
     // The PDF file to export to, "" when cancelled.
-    std::function<QString()> askPdfFileName;
+    std::function<QString(const QString& proposed)> askPdfFileName;
     // The print dialog on the printer; true prints. Tests replace it.
     std::function<bool(QPrinter& printer)> askPrintSettings;
     // The print preview of the report on the printer's page set-up
@@ -472,7 +472,10 @@ private:
     void wireFileAndDownloadCommands();
     // A project file dialog; the second form for other files.
     QString runFileDialog(bool save);
-    QString runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix);
+    QString runFileDialog(bool save, const QString& title, const QString& filter, const QString& suffix,
+                          const QString& proposed = QString());
+    // Where an export's dialog starts: beside the project, named after it.
+    QString proposedExportPath(const QString& tail, const QString& extension) const;
     void showFileError(const QString& action, const std::string& file, const std::string& reason);
     // Whether an export's file is the open project's own file (by any name
     // that leads to it); then says so under `action`, and nothing is to be

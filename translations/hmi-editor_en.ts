@@ -2198,6 +2198,14 @@ text</translation>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>画面%1</source>
+        <translation>screen%1</translation>
+    </message>
 </context>
 <context>
     <name>TextEncoding</name>

@@ -118,7 +118,7 @@ private slots:
         d.open();
         int asked = 0;
         QString answer;
-        d.w.askDeviceCsvFileName = [&] { ++asked; return answer; };
+        d.w.askDeviceCsvFileName = [&](const QString&) { ++asked; return answer; };
         auto* button = d.find<QPushButton>("DeviceExport");
 
         QTest::mouseClick(button, Qt::LeftButton);  // cancelled: nothing written

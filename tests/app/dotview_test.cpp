@@ -373,7 +373,7 @@ private slots:
         DotDriver d;
         EveryKind(d);
         const QString path = dir.filePath(QStringLiteral("screen.png"));
-        d.w.askPictureFileName = [&] { return path; };
+        d.w.askPictureFileName = [&](const QString&) { return path; };
         d.find<QAction>("ExportPictureAction")->trigger();
         const QImage written(path);
         QCOMPARE(written.size(), QSize(768, 256));
@@ -381,7 +381,7 @@ private slots:
                  hmi::ScreenImage(d.screen(1), d.w.LcdFonts(), 4).convertToFormat(QImage::Format_RGB32));
         QVERIFY(d.messages.isEmpty());
 
-        d.w.askPictureFileName = [&] { return dir.filePath(QStringLiteral("no/such/folder/x.png")); };
+        d.w.askPictureFileName = [&](const QString&) { return dir.filePath(QStringLiteral("no/such/folder/x.png")); };
         d.w.ExportPictureClick();
         QCOMPARE(d.messages.size(), 1);
     }

@@ -27,9 +27,9 @@ private slots:
         const QStringList files = FilesIn(dir.path());
 
         QString answer;
-        e.w.askPdfFileName = [&] { return answer; };
-        e.w.askPictureFileName = [&] { return answer; };
-        e.w.askDeviceCsvFileName = [&] { return answer; };
+        e.w.askPdfFileName = [&](const QString&) { return answer; };
+        e.w.askPictureFileName = [&](const QString&) { return answer; };
+        e.w.askDeviceCsvFileName = [&](const QString&) { return answer; };
         e.w.askPrintSettings = [&](QPrinter& printer) {  // the print dialog's "print to file"
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(answer);
@@ -63,6 +63,40 @@ private slots:
             QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
             QVERIFY(QFile::remove(answer));
         }
+    }
+
+    // Each export's dialog starts beside the project, with a name made from
+    // the project's: the picture after the current screen's own number.
+    void exportsProposeANameBesideTheProject() {
+        QTemporaryDir dir;
+        Editor e(dir.filePath(QStringLiteral("r")));
+        e.changedProject();
+        QStringList proposals;
+        auto record = [&](const QString& proposed) {
+            proposals << proposed;
+            return QString();  // cancelled: nothing written
+        };
+        e.w.askPdfFileName = record;
+        e.w.askPictureFileName = record;
+        e.w.askDeviceCsvFileName = record;
+        auto exportAll = [&] {
+            proposals.clear();
+            e.find<QAction>("ExportPdfAction")->trigger();
+            e.find<QAction>("ExportPictureAction")->trigger();
+            e.w.DeviceExportClick();
+        };
+        const int number = e.w.project().screen(e.state().CurrentScreen).ScreenNumber;
+
+        exportAll();  // no file yet: bare names, the dialog's own folder
+        QCOMPARE(proposals, (QStringList{QStringLiteral("未命名.pdf"), QStringLiteral("未命名-画面%1.png").arg(number),
+                                         QStringLiteral("未命名-地址表.csv")}));
+
+        e.save(dir.filePath(QStringLiteral("line.2.hmi")));
+        exportAll();
+        QCOMPARE(proposals, (QStringList{dir.filePath(QStringLiteral("line.2.pdf")),
+                                         dir.filePath(QStringLiteral("line.2-画面%1.png").arg(number)),
+                                         dir.filePath(QStringLiteral("line.2-地址表.csv"))}));
+        QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("line.2.hmi")});
     }
 };
 

@@ -69,7 +69,7 @@ private slots:
         Driver d;
         int asked = 0;
         QString answer;
-        d.w.askPdfFileName = [&] { ++asked; return answer; };
+        d.w.askPdfFileName = [&](const QString&) { ++asked; return answer; };
         d.trigger("ExportPdfAction");  // cancelled
         QCOMPARE(asked, 1);
         QVERIFY(QDir(d.dir.path()).entryList(QDir::Files).isEmpty());
@@ -89,7 +89,7 @@ private slots:
 
     void printPaintsTheSamePagesOnThePrinter() {
         Driver d;
-        d.w.askPdfFileName = [&] { return d.path("export.pdf"); };
+        d.w.askPdfFileName = [&](const QString&) { return d.path("export.pdf"); };
         d.trigger("ExportPdfAction");
         const int pages = PdfPageCount(d.path("export.pdf"));
         QVERIFY(pages >= 5);
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(table->rowCount() >= 1);
         QVERIFY(table->item(0, 2)->text().startsWith(QStringLiteral("文件中本画面的描述以 C0 C0 C0 C0")));
 
-        d.w.askPdfFileName = [&] { return d.path("other.pdf"); };
+        d.w.askPdfFileName = [&](const QString&) { return d.path("other.pdf"); };
         d.trigger("ExportPdfAction");
         const QString text = Squeezed(PdfText(d.path("other.pdf"), 1));
         QVERIFY(!text.contains(QStringLiteral("检查项目无")));
@@ -228,7 +228,7 @@ private slots:
     void theReportFollowsTheDocument() {
         Driver d;
         d.editScreen(1, [](hmi::ScreenFields& f) { f.Description = "\xD0\xC2\xC3\xE8\xCA\xF6"; });  // 新描述
-        d.w.askPdfFileName = [&] { return d.path("after.pdf"); };
+        d.w.askPdfFileName = [&](const QString&) { return d.path("after.pdf"); };
         d.trigger("ExportPdfAction");
         const QString text = Squeezed(PdfText(d.path("after.pdf")));
         QVERIFY(text.contains(QStringLiteral("画面1新描述")));
