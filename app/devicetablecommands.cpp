@@ -1,9 +1,11 @@
 // 工具 → 地址表: the device table's dock, which follows every change of the
 // document, shows a row's place on a double-click and exports its rows.
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "app/tform1.h"
+#include "app/windowstatus.h"
 #include "devices/devicetableexport.h"
 #include "devicetable/devicetabledock.h"
 #include "projectfile/filename.h"
@@ -29,6 +31,9 @@ void TForm1::DeviceExportClick() {
     const QString path = askDeviceCsvFileName ? askDeviceCsvFileName(proposed) : QString();
     if (path.isEmpty() || exportOntoProject(tr("导出地址表"), path)) return;
     const std::string csv = hmi::DeviceTableCsv(deviceTable().ShownRows(), hmi::CsvStyle::Spreadsheet, hmi::TranslatedUtf8);
-    if (auto err = hmi::SaveFileContents(hmi::FileNameBytes(path), std::vector<std::uint8_t>(csv.begin(), csv.end())))
+    if (auto err = hmi::SaveFileContents(hmi::FileNameBytes(path), std::vector<std::uint8_t>(csv.begin(), csv.end()))) {
         showMessage(tr("导出地址表"), QString::fromStdString(err->File) + QStringLiteral(": ") + hmi::Translated(err->Why()));
+        return;
+    }
+    status_->ShowDone(tr("已导出 %1").arg(QFileInfo(path).fileName()));
 }

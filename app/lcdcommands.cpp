@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "app/problemlist.h"
 #include "app/screenlist.h"
 #include "app/tform1.h"
+#include "app/windowstatus.h"
 #include "canvas/canvastools.h"
 #include "canvas/dotview.h"
 #include "canvas/lcdpreview.h"
@@ -147,6 +149,9 @@ void TForm1::ExportPictureClick() {
         proposedExportPath(tr("画面%1").arg(project().screen(p).ScreenNumber), QStringLiteral("png"));
     const QString path = askPictureFileName ? askPictureFileName(proposed) : QString();
     if (path.isEmpty() || exportOntoProject(tr("导出图片"), path)) return;
-    if (auto err = hmi::SaveScreenPng(project().screen(p), LcdFonts(), ExportPixelsPerDot, path))
+    if (auto err = hmi::SaveScreenPng(project().screen(p), LcdFonts(), ExportPixelsPerDot, path)) {
         showFileError(tr("导出图片"), err->File, hmi::TranslatedUtf8(err->Why()));
+        return;
+    }
+    status_->ShowDone(tr("已导出 %1").arg(QFileInfo(path).fileName()));
 }

@@ -4,12 +4,14 @@
 // preview draws its pages as they are shown (app/reportpreview.h).
 #include <QAction>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "app/reportpreview.h"
 #include "app/tform1.h"
+#include "app/windowstatus.h"
 #include "report/report.h"
 
 
@@ -80,6 +82,10 @@ void TForm1::PrintPreviewClick() {
 void TForm1::ExportPdfClick() {
     const QString path = askPdfFileName ? askPdfFileName(proposedExportPath(QString(), QStringLiteral("pdf"))) : QString();
     if (path.isEmpty() || exportOntoProject(tr("导出 PDF"), path)) return;
-    if (auto err = hmi::report::WriteReportPdf(reportSource(), path))
+    int pages = 0;
+    if (auto err = hmi::report::WriteReportPdf(reportSource(), path, &pages)) {
         showMessage(tr("导出 PDF"), *err);
+        return;
+    }
+    status_->ShowDone(tr("已导出 %1，%n 页", nullptr, pages).arg(QFileInfo(path).fileName()));
 }

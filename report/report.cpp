@@ -52,7 +52,7 @@ QImage ReportPages::PageImage(int n, int width) const {
     return image;
 }
 
-QByteArray ReportPdf(const ReportSource& source) {
+QByteArray ReportPdf(const ReportSource& source, int* pageCount) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -61,13 +61,14 @@ QByteArray ReportPdf(const ReportSource& source) {
         writer.setPageLayout(DefaultPageLayout());
         writer.setTitle(ReportFileLabel(source.FileName));
         writer.setCreator(QStringLiteral("hmi-editor"));
-        PaintReport(source, writer);
+        const std::optional<int> pages = PaintReport(source, writer);
+        if (pageCount) *pageCount = pages.value_or(0);
     }  // the writer finishes the file as it goes
     return bytes;
 }
 
-std::optional<QString> WriteReportPdf(const ReportSource& source, const QString& path) {
-    const QByteArray pdf = ReportPdf(source);
+std::optional<QString> WriteReportPdf(const ReportSource& source, const QString& path, int* pageCount) {
+    const QByteArray pdf = ReportPdf(source, pageCount);
     const std::vector<std::uint8_t> bytes(pdf.begin(), pdf.end());
     if (auto err = SaveFileContents(FileNameBytes(path), bytes)) return QString::fromStdString(err->Message());
     return std::nullopt;

@@ -51,10 +51,11 @@ private:
 
 // The report as the bytes of a PDF file on DefaultPageLayout(), its texts
 // real text in embedded fonts.
-QByteArray ReportPdf(const ReportSource& source);
+// pageCount, when given, receives the number of pages.
+QByteArray ReportPdf(const ReportSource& source, int* pageCount = nullptr);
 
 // Writes the PDF to path (UTF-8 in the message) the way project files are
 // saved: complete or not at all. Returns the message for the user on failure.
-std::optional<QString> WriteReportPdf(const ReportSource& source, const QString& path);
+std::optional<QString> WriteReportPdf(const ReportSource& source, const QString& path, int* pageCount = nullptr);
 
 }  // namespace hmi::report

@@ -2206,6 +2206,17 @@ text</translation>
         <source>画面%1</source>
         <translation>screen%1</translation>
     </message>
+    <message>
+        <source>已导出 %1</source>
+        <translation>Exported %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已导出 %1，%n 页</source>
+        <translation>
+            <numerusform>Exported %1, %n page</numerusform>
+            <numerusform>Exported %1, %n pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextEncoding</name>

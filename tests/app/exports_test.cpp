@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -55,12 +56,17 @@ private slots:
                 QCOMPARE(FilesIn(dir.path()), files);
                 QVERIFY(std::filesystem::is_symlink(dir.filePath(QStringLiteral("link.hmi")).toStdString()));
                 QVERIFY(!e.w.IsModified());
+                QVERIFY(!e.w.statusBar()->currentMessage().startsWith(QStringLiteral("已导出")));
             }
-            // Any other file is written.
+            // Any other file is written, and an export says so.
             e.messages.clear();
             answer = dir.filePath(QStringLiteral("export.out"));
             run();
             QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
+            if (QByteArray(title) != "打印")
+                QVERIFY2(e.w.statusBar()->currentMessage().startsWith(QStringLiteral("已导出 export.out")),
+                         qPrintable(e.w.statusBar()->currentMessage()));
+            e.w.statusBar()->clearMessage();
             QVERIFY(QFile::remove(answer));
         }
     }

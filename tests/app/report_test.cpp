@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "../report/reportfixture.h"
@@ -93,6 +94,7 @@ private slots:
         d.trigger("ExportPdfAction");
         const int pages = PdfPageCount(d.path("export.pdf"));
         QVERIFY(pages >= 5);
+        QCOMPARE(d.w.statusBar()->currentMessage(), QStringLiteral("已导出 export.pdf，%1 页").arg(pages));
 
         d.w.askPrintSettings = [](QPrinter&) { return false; };  // cancelled
         d.trigger("PrintAction");
