@@ -248,9 +248,9 @@ void TForm1::ProjectReplaced(Document::Origin origin, int corrected) {
         showMessage(origin == Document::Origin::ReadBack   ? tr("下载数据")
                     : origin == Document::Origin::Restored ? tr("恢复副本")
                                                            : tr("打开"),
-                    tr("文件中有 %1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、"
-                                   "位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。")
-                        .arg(corrected));
+                    tr("文件中有 %n 个数值超出编辑器能显示的范围（例如超出屏幕的位置、"
+                       "位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。",
+                       nullptr, corrected));
     ScheduleRecovery();
 }
 

@@ -79,7 +79,7 @@ void TForm1::wireLcdCommands(QWidget* client) {
     askDownloadDespiteProblems = [this] {
         const int count = problemList().table()->rowCount();
         return QMessageBox::question(this, tr("下载数据"),
-                                     tr("项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？").arg(count)) ==
+                                     tr("项目有 %n 个问题（见“检查项目”列表）。仍然下载吗？", nullptr, count)) ==
                QMessageBox::Yes;
     };
     askPictureFileName = [this](const QString& proposed) {

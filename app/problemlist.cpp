@@ -55,5 +55,5 @@ void ProblemList::SetProblems(const std::vector<hmi::ProjectProblem>& problems, 
     table_->resizeColumnToContents(0);
     table_->setColumnWidth(0, std::max(minimumScreenWidth_, table_->columnWidth(0)));
     setWindowTitle(problems.empty() ? tr("检查项目：没有问题")
-                                    : tr("检查项目：%1 个问题").arg(problems.size()));
+                                    : tr("检查项目：%n 个问题", nullptr, static_cast<int>(problems.size())));
 }

@@ -96,13 +96,15 @@ int CutTexts(Element& element) {
 QString ClipboardElements::Notes() const {
     QStringList notes;
     if (Corrected > 0)
-        notes << QCoreApplication::translate("ElementClip", "%1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），"
-                                "已按打开文件时的规则更正。")
-                     .arg(Corrected);
+        notes << QCoreApplication::translate("ElementClip", "%n 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），"
+                                "已按打开文件时的规则更正。", nullptr, Corrected);
     if (TextsCut > 0)
-        notes << QCoreApplication::translate("ElementClip", "%1 段文字超过文字框能输入的 %2 个字符，已截断。").arg(TextsCut).arg(TypedTextChars);
-    if (!LeftOut.isEmpty())
-        notes << QCoreApplication::translate("ElementClip", "%1 个元件未粘贴：\n%2").arg(LeftOut.size()).arg(LeftOut.join(QLatin1Char('\n')));
+        notes << QCoreApplication::translate("ElementClip", "%n 段文字超过文字框能输入的 %1 个字符，已截断。", nullptr, TextsCut)
+                     .arg(TypedTextChars);
+    const int leftOut = static_cast<int>(LeftOut.size());
+    if (leftOut > 0)
+        notes << QCoreApplication::translate("ElementClip", "%n 个元件未粘贴：\n%1", nullptr, leftOut)
+                     .arg(LeftOut.join(QLatin1Char('\n')));
     return notes.join(QLatin1Char('\n'));
 }
 

@@ -26,7 +26,7 @@ QString NumberFormat(const Element& e) {
 }
 
 QString RegisterFormat(const Element& e) {
-    QStringList shown{Report::tr("%1 位").arg(e.Digits)};
+    QStringList shown{Report::tr("%n 位", nullptr, e.Digits)};
     if (e.Decimals > 0) shown << Report::tr("%1 位小数").arg(e.Decimals);
     shown << NumberFormat(e);
     if (e.LeadingZeros) shown << Report::tr("先导'0'");

@@ -431,20 +431,6 @@ Check that the panel is powered, the serial cable is connected and the link type
         <translation>Element %2 of screen %1</translation>
     </message>
     <message>
-        <source>%1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），已按打开文件时的规则更正。</source>
-        <translation>%1 values were outside what the editor can show (such as positions past the screen, or registers with digits outside 1..10) and were corrected as when a file is opened.</translation>
-    </message>
-    <message>
-        <source>%1 段文字超过文字框能输入的 %2 个字符，已截断。</source>
-        <translation>%1 texts were longer than the %2 characters a text field takes and were cut.</translation>
-    </message>
-    <message>
-        <source>%1 个元件未粘贴：
-%2</source>
-        <translation>%1 elements were not pasted:
-%2</translation>
-    </message>
-    <message>
         <source>剪贴板中没有元素。</source>
         <translation>The clipboard holds no elements.</translation>
     </message>
@@ -463,6 +449,30 @@ Check that the panel is powered, the serial cable is connected and the link type
     <message>
         <source>剪贴板中没有可粘贴的元件。</source>
         <translation>The clipboard holds no element that can be pasted.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），已按打开文件时的规则更正。</source>
+        <translation>
+            <numerusform>%n value was outside what the editor can show (such as a position past the screen, or a register with digits outside 1..10) and was corrected as when a file is opened.</numerusform>
+            <numerusform>%n values were outside what the editor can show (such as positions past the screen, or registers with digits outside 1..10) and were corrected as when a file is opened.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 段文字超过文字框能输入的 %1 个字符，已截断。</source>
+        <translation>
+            <numerusform>%n text was longer than the %1 characters a text field takes and was cut.</numerusform>
+            <numerusform>%n texts were longer than the %1 characters a text field takes and were cut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个元件未粘贴：
+%1</source>
+        <translation>
+            <numerusform>%n element was not pasted:
+%1</numerusform>
+            <numerusform>%n elements were not pasted:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -814,9 +824,12 @@ Check that the panel is powered, the serial cable is connected and the link type
         <source>检查项目：没有问题</source>
         <translation>Check Project: no problems</translation>
     </message>
-    <message>
-        <source>检查项目：%1 个问题</source>
-        <translation>Check Project: %1 problems</translation>
+    <message numerus="yes">
+        <source>检查项目：%n 个问题</source>
+        <translation>
+            <numerusform>Check Project: %n problem</numerusform>
+            <numerusform>Check Project: %n problems</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1486,10 +1499,6 @@ Check that the panel is powered, the serial cable is connected and the link type
         <translation>32-bit</translation>
     </message>
     <message>
-        <source>%1 位</source>
-        <translation>%1 digits</translation>
-    </message>
-    <message>
         <source>%1 位小数</source>
         <translation>%1 decimals</translation>
     </message>
@@ -1588,6 +1597,13 @@ Check that the panel is powered, the serial cable is connected and the link type
     <message>
         <source>画面 %1（位置 %2，%3）</source>
         <translation>Screen %1 (position %2, %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位</source>
+        <translation>
+            <numerusform>%n digit</numerusform>
+            <numerusform>%n digits</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,10 +1892,6 @@ Restore it? &quot;Delete&quot; deletes the copy; &quot;Later&quot; keeps it and 
         <translation>Open</translation>
     </message>
     <message>
-        <source>文件中有 %1 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。</source>
-        <translation>The file holds %1 values beyond what the editor can show (such as positions off the screen, or registers with digits outside 1..10); they were corrected. The project is therefore marked as changed; once saved, the file holds the corrected values.</translation>
-    </message>
-    <message>
         <source>无法写入恢复副本，崩溃时未保存的修改将无法恢复：
 %1
 %2</source>
@@ -1926,10 +1938,6 @@ Restore it? &quot;Delete&quot; deletes the copy; &quot;Later&quot; keeps it and 
     <message>
         <source>导出图片</source>
         <translation>Export Picture</translation>
-    </message>
-    <message>
-        <source>项目有 %1 个问题（见“检查项目”列表）。仍然下载吗？</source>
-        <translation>The project has %1 problems (see the Check Project list). Download anyway?</translation>
     </message>
     <message>
         <source>导出 PDF…</source>
@@ -2215,6 +2223,20 @@ text</translation>
         <translation>
             <numerusform>Exported %1, %n page</numerusform>
             <numerusform>Exported %1, %n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>文件中有 %n 个数值超出编辑器能显示的范围（例如超出屏幕的位置、位数不在 1..10 的寄存器），已更正。项目因此标为已修改，保存后文件中即为更正后的数值。</source>
+        <translation>
+            <numerusform>The file holds %n value beyond what the editor can show (such as a position off the screen, or a register with digits outside 1..10); it was corrected. The project is therefore marked as changed; once saved, the file holds the corrected value.</numerusform>
+            <numerusform>The file holds %n values beyond what the editor can show (such as positions off the screen, or registers with digits outside 1..10); they were corrected. The project is therefore marked as changed; once saved, the file holds the corrected values.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>项目有 %n 个问题（见“检查项目”列表）。仍然下载吗？</source>
+        <translation>
+            <numerusform>The project has %n problem (see the Check Project list). Download anyway?</numerusform>
+            <numerusform>The project has %n problems (see the Check Project list). Download anyway?</numerusform>
         </translation>
     </message>
 </context>

@@ -241,6 +241,31 @@ private slots:
                 QVERIFY2(field->toolTip().contains(dots), qPrintable(field->toolTip()));
         }
     }
+
+    // Counts read as English counts: one problem, two problems.
+    void countsTakeTheirPluralForm() {
+        QVERIFY(translations::Install(*QCoreApplication::instance(), translations::Language::English));
+        const struct {
+            const char* context;
+            const char* source;
+            int n;
+            const char* english;
+        } cases[] = {
+            {"ProblemList", "检查项目：%n 个问题", 1, "Check Project: 1 problem"},
+            {"ProblemList", "检查项目：%n 个问题", 3, "Check Project: 3 problems"},
+            {"Report", "%n 位", 1, "1 digit"},
+            {"Report", "%n 位", 5, "5 digits"},
+            {"TForm1", "已导出 %1，%n 页", 1, "Exported %1, 1 page"},
+            {"TForm1", "项目有 %n 个问题（见“检查项目”列表）。仍然下载吗？", 2,
+             "The project has 2 problems (see the Check Project list). Download anyway?"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(QCoreApplication::translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.english));
+        // Without the translation the Chinese keeps its number.
+        translations::Install(*QCoreApplication::instance(), translations::Language::Chinese);
+        QCOMPARE(QCoreApplication::translate("ProblemList", "检查项目：%n 个问题", nullptr, 1),
+                 QStringLiteral("检查项目：1 个问题"));
+    }
 };
 
 QTEST_MAIN(EnglishTest)
